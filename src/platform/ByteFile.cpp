@@ -1,0 +1,172 @@
+#include "platform/ByteFile.h"
+
+#include "platform/FileError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::string reasonFor(int errorNumber) {
+    return std::generic_category().message(errorNumber);
+}
+
+[[noreturn]] void throwLastError(const std::filesystem::path& path) {
+    throw FileError(path, reasonFor(errno));
+}
+
+constexpr std::uint64_t largestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+
+int openDescriptor(const std::filesystem::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        throwLastError(path);
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+ByteFile ByteFile::open(const std::filesystem::path& path, Access access) {
+    return ByteFile(openDescriptor(path, access == Access::Read ? O_RDONLY : O_RDWR), path);
+}
+
+ByteFile ByteFile::create(const std::filesystem::path& path) {
+    return ByteFile(openDescriptor(path, O_RDWR | O_CREAT | O_TRUNC), path);
+}
+
+ByteFile::ByteFile(int descriptor, std::filesystem::path path) : descriptor_(descriptor), path_(std::move(path)) {}
+
+ByteFile::ByteFile(ByteFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+
+ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+ByteFile::~ByteFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+std::size_t ByteFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    std::size_t done = 0;
+    // An offset beyond what the system can address lies past any end of file.
+    while (done < out.size() && offset + done <= largestOffset) {
+        const auto position = static_cast<off_t>(offset + done);
+        const ssize_t got = ::pread(descriptor_, out.data() + done, out.size() - done, position);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwLastError(path_);
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
+    return done;
+}
+
+std::vector<std::uint8_t> ByteFile::readAt(std::uint64_t offset, std::size_t count) const {
+    std::vector<std::uint8_t> bytes(count);
+    readAt(offset, bytes);
+    return bytes;
+}
+
+void ByteFile::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (offset > largestOffset || bytes.size() > largestOffset - offset) {
+        throw FileError(path_, reasonFor(EFBIG));
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const auto position = static_cast<off_t>(offset + done);
+        const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, position);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwLastError(path_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void ByteFile::flush() {
+    if (::fsync(descriptor_) != 0) {
+        throwLastError(path_);
+    }
+}
+
+std::uint64_t ByteFile::size() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        throwLastError(path_);
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool folderExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+void copyFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    const ByteFile from = ByteFile::open(source, ByteFile::Access::Read);
+    std::error_code error;
+    if (std::filesystem::equivalent(source, destination, error)) {
+        // Emptying the destination would destroy the source.
+        throw FileError(destination, "the source and the destination are the same file");
+    }
+    ByteFile to = ByteFile::create(destination);
+    std::vector<std::uint8_t> chunk(1 << 16);
+    for (std::uint64_t offset = 0;; offset += chunk.size()) {
+        const std::size_t got = from.readAt(offset, chunk);
+        to.writeAt(offset, std::span(chunk).first(got));
+        if (got < chunk.size()) {
+            break;
+        }
+    }
+    to.flush();
+}
+
+void createFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw FileError(folder, error.message());
+    }
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) {
+    const ByteFile file = ByteFile::open(path, ByteFile::Access::Read);
+    std::vector<std::uint8_t> bytes(file.size());
+    bytes.resize(file.readAt(0, bytes));
+    return bytes;
+}
+
+}  // namespace platform

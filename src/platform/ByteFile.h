@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/FileError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// An open file read and written at byte offsets. Closed when destroyed.
+// Every failure throws FileError with the path and the system's reason.
+class ByteFile {
+public:
+    enum class Access { Read, ReadWrite };
+
+    // Opens an existing file; never creates one.
+    static ByteFile open(const std::filesystem::path& path, Access access);
+    // Creates the file (or empties an existing one) for reading and writing.
+    static ByteFile create(const std::filesystem::path& path);
+
+    ByteFile(ByteFile&& other) noexcept;
+    ByteFile& operator=(ByteFile&& other) noexcept;
+    ByteFile(const ByteFile&) = delete;
+    ByteFile& operator=(const ByteFile&) = delete;
+    ~ByteFile();
+
+    // Fills `out` from `offset`. Bytes past the end of the file read as zero;
+    // returns how many bytes came from the file.
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+    std::vector<std::uint8_t> readAt(std::uint64_t offset, std::size_t count) const;
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Pushes written bytes to the disk.
+    void flush();
+    std::uint64_t size() const;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    ByteFile(int descriptor, std::filesystem::path path);
+
+    int descriptor_ = -1;
+    std::filesystem::path path_;
+};
+
+bool fileExists(const std::filesystem::path& path);
+bool folderExists(const std::filesystem::path& path);
+// Copies `source` over `destination`, replacing it. Throws FileError naming
+// the file that failed; copying a file onto itself is refused.
+void copyFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+// Creates the folder and its missing parents. Throws FileError.
+void createFolders(const std::filesystem::path& folder);
+// The whole content of a file. Throws FileError.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/ByteFile.h"
+#include "platform/FileError.h"
+
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using platform_test::readText;
+using platform_test::TemporaryFolder;
+using platform_test::writeText;
+using Bytes = std::vector<std::uint8_t>;
+
+struct ReadCase {
+    std::uint64_t offset;
+    std::size_t count;
+    std::size_t expectedCount;
+    Bytes expectedBytes;
+};
+
+TEST(ByteFileTest, ReadFillsPastTheEndWithZerosAndCountsTheFileBytes) {
+    const TemporaryFolder folder;
+    writeText(folder / "f", "ABC");
+    const ByteFile file = ByteFile::open(folder / "f", ByteFile::Access::Read);
+    const ReadCase cases[] = {
+        {0, 3, 3, {'A', 'B', 'C'}},
+        {0, 5, 3, {'A', 'B', 'C', 0, 0}},
+        {2, 3, 1, {'C', 0, 0}},
+        {3, 2, 0, {0, 0}},                            // starts at the end
+        {10, 2, 0, {0, 0}},                           // starts past the end
+        {std::uint64_t{1} << 40, 2, 0, {0, 0}},       // far past the end
+        {UINT64_MAX - 1, 4, 0, {0, 0, 0, 0}},         // beyond any offset the system knows
+    };
+    for (const ReadCase& c : cases) {
+        Bytes out(c.count, 0xEE);  // stale content that must not survive
+        EXPECT_EQ(file.readAt(c.offset, out), c.expectedCount) << "offset " << c.offset;
+        EXPECT_EQ(out, c.expectedBytes) << "offset " << c.offset;
+    }
+}
+
+TEST(ByteFileTest, WritesAndReadsBeyondFourGigabytes) {
+    const TemporaryFolder folder;
+    const std::uint64_t offset = (std::uint64_t{5} << 30) + 1;  // a sparse file: only these bytes take space
+    {
+        ByteFile file = ByteFile::create(folder / "big");
+        file.writeAt(offset, Bytes{7, 8, 9});
+        file.flush();
+    }
+    const ByteFile file = ByteFile::open(folder / "big", ByteFile::Access::Read);
+    EXPECT_EQ(file.size(), offset + 3);
+    EXPECT_EQ(file.readAt(offset - 1, 5), (Bytes{0, 7, 8, 9, 0}));
+}
+
+TEST(ByteFileTest, WriteThenReadAfterReopening) {
+    const TemporaryFolder folder;
+    {
+        ByteFile file = ByteFile::create(folder / "f");
+        file.writeAt(2, Bytes{1, 2});
+        file.writeAt(0, Bytes{9});
+    }
+    ByteFile file = ByteFile::open(folder / "f", ByteFile::Access::ReadWrite);
+    file.writeAt(3, Bytes{5, 6});
+    EXPECT_EQ(file.size(), 5u);
+    EXPECT_EQ(readText(folder / "f"), std::string("\x09\x00\x01\x05\x06", 5));
+}
+
+TEST(ByteFileTest, CreateEmptiesAnExistingFile) {
+    const TemporaryFolder folder;
+    writeText(folder / "f", "old content");
+    EXPECT_EQ(ByteFile::create(folder / "f").size(), 0u);
+    EXPECT_EQ(readText(folder / "f"), "");
+}
+
+TEST(ByteFileTest, OpeningAMissingFileThrowsWithThePathAndCreatesNothing) {
+    const TemporaryFolder folder;
+    const auto path = folder / "missing.s11";
+    for (const auto access : {ByteFile::Access::Read, ByteFile::Access::ReadWrite}) {
+        try {
+            ByteFile::open(path, access);
+            ADD_FAILURE() << "no exception";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_EQ(std::string(error.what()), path.string() + ": No such file or directory");
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+TEST(ByteFileTest, WritingAFileOpenedForReadingThrows) {
+    const TemporaryFolder folder;
+    writeText(folder / "f", "x");
+    ByteFile file = ByteFile::open(folder / "f", ByteFile::Access::Read);
+    EXPECT_THROW(file.writeAt(0, Bytes{1}), FileError);
+    EXPECT_EQ(readText(folder / "f"), "x");
+}
+
+TEST(ByteFileTest, FileAndFolderExistence) {
+    const TemporaryFolder folder;
+    writeText(folder / "file", "");
+    EXPECT_TRUE(fileExists(folder / "file"));
+    EXPECT_FALSE(fileExists(folder.path()));
+    EXPECT_FALSE(fileExists(folder / "missing"));
+    EXPECT_TRUE(folderExists(folder.path()));
+    EXPECT_FALSE(folderExists(folder / "file"));
+    EXPECT_FALSE(folderExists(folder / "missing"));
+}
+
+TEST(ByteFileTest, CopyReplacesTheDestinationWhole) {
+    const TemporaryFolder folder;
+    // Sizes around the copy's chunk size catch a lost or repeated tail.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{65536}, std::size_t{2 * 65536 + 7}}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            content[i] = static_cast<char>(i * 31 % 251);
+        }
+        writeText(folder / "MakeData.s11", content);
+        writeText(folder / "MakeData.bak", std::string(3 * 65536, 'x'));
+        copyFile(folder / "MakeData.s11", folder / "MakeData.bak");
+        EXPECT_EQ(readText(folder / "MakeData.bak"), content) << "size " << size;
+    }
+}
+
+TEST(ByteFileTest, CopyFailuresNameTheFileThatFailed) {
+    const TemporaryFolder folder;
+    writeText(folder / "source", "data");
+    writeText(folder / "destination", "old");
+    struct Case {
+        std::filesystem::path source;
+        std::filesystem::path destination;
+        std::filesystem::path named;
+    };
+    const Case cases[] = {
+        {folder / "missing", folder / "destination", folder / "missing"},
+        {folder / "source", folder / "no folder" / "destination", folder / "no folder" / "destination"},
+        {folder / "source", folder / "." / "source", folder / "." / "source"},  // the same file
+    };
+    for (const Case& c : cases) {
+        try {
+            copyFile(c.source, c.destination);
+            ADD_FAILURE() << "no exception for " << c.source << " -> " << c.destination;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), c.named);
+        }
+    }
+    EXPECT_EQ(readText(folder / "source"), "data");
+    EXPECT_EQ(readText(folder / "destination"), "old");
+}
+
+TEST(ByteFileTest, CreateFoldersMakesParentsAndReportsAFileInTheWay) {
+    const TemporaryFolder folder;
+    createFolders(folder / "KOEI" / "San11 Tc" / "FaceData");
+    EXPECT_TRUE(folderExists(folder / "KOEI" / "San11 Tc" / "FaceData"));
+    createFolders(folder / "KOEI");  // already there: nothing to do
+
+    writeText(folder / "file", "");
+    EXPECT_THROW(createFolders(folder / "file" / "sub"), FileError);
+}
+
+TEST(ByteFileTest, ReadWholeFile) {
+    const TemporaryFolder folder;
+    writeText(folder / "f", std::string("a\0b", 3));
+    EXPECT_EQ(readWholeFile(folder / "f"), (Bytes{'a', 0, 'b'}));
+    EXPECT_THROW(readWholeFile(folder / "missing"), FileError);
+}
+
+}  // namespace
+}  // namespace platform
