@@ -1,0 +1,34 @@
+#include "support/ScriptedHost.h"
+
+#include <algorithm>
+
+namespace testing_support {
+
+void ScriptedHost::messageBox(const std::string& text, controls::MessageStyle style, const std::string& title)
+{
+    messages.push_back({text, style, title});
+    if (whileMessageShown)
+        whileMessageShown(messages.back());
+}
+
+std::string ScriptedHost::inputBox(const std::string& prompt, const std::string&)
+{
+    inputPrompts.push_back(prompt);
+    if (inputAnswers.empty())
+        return {};
+    std::string answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedHost::showForm(controls::Form& form)
+{
+    shownForms.push_back(&form);
+}
+
+void ScriptedHost::hideForm(controls::Form& form)
+{
+    std::erase(shownForms, &form);
+}
+
+}  // namespace testing_support
