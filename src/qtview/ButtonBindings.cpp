@@ -1,0 +1,86 @@
+#include "qtview/Bindings.h"
+
+#include "qtview/FormView.h"
+#include "qtview/QtText.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace qtview {
+namespace {
+
+Qt::CheckState toCheckState(int value)
+{
+    switch (value) {
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+void showCheckValue(QCheckBox& widget, const controls::CheckBox& box)
+{
+    const QSignalBlocker quiet(widget);
+    widget.setCheckState(toCheckState(box.value()));
+}
+
+void showOptionValue(QRadioButton& widget, const controls::OptionButton& option)
+{
+    const QSignalBlocker quiet(widget);
+    widget.setChecked(option.value());
+}
+
+}  // namespace
+
+Binding bindCommandButton(controls::CommandButton& button, QWidget& parent, FormView& view)
+{
+    auto* widget = new QPushButton(&parent);
+    QObject::connect(widget, &QPushButton::clicked, &view, [&button, &view] {
+        view.runEvent([&button] { button.click(); });
+    });
+    return {widget, [widget, &button](controls::Change change) {
+                if (change == controls::Change::Caption)
+                    widget->setText(toQString(button.caption()));
+            }};
+}
+
+Binding bindCheckBox(controls::CheckBox& box, QWidget& parent, FormView& view)
+{
+    auto* widget = new QCheckBox(&parent);
+    // A click checks a cleared or grayed box and clears a checked one; the
+    // control decides, and the widget shows what it decided.
+    QObject::connect(widget, &QCheckBox::clicked, &view, [widget, &box, &view] {
+        view.runEvent([&box] { box.setValue(box.value() == 1 ? 0 : 1); });
+        showCheckValue(*widget, box);
+    });
+    return {widget, [widget, &box](controls::Change change) {
+                if (change == controls::Change::Caption)
+                    widget->setText(toQString(box.caption()));
+                else if (change == controls::Change::Value)
+                    showCheckValue(*widget, box);
+            }};
+}
+
+Binding bindOptionButton(controls::OptionButton& option, QWidget& parent, FormView& view)
+{
+    auto* widget = new QRadioButton(&parent);
+    // The control clears the other options of its container; Qt must not.
+    widget->setAutoExclusive(false);
+    QObject::connect(widget, &QRadioButton::clicked, &view, [widget, &option, &view] {
+        view.runEvent([&option] { option.setValue(true); });
+        showOptionValue(*widget, option);
+    });
+    return {widget, [widget, &option](controls::Change change) {
+                if (change == controls::Change::Caption)
+                    widget->setText(toQString(option.caption()));
+                else if (change == controls::Change::Value)
+                    showOptionValue(*widget, option);
+            }};
+}
+
+}  // namespace qtview

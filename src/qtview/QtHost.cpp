@@ -1,0 +1,85 @@
+#include "qtview/QtHost.h"
+
+#include "qtview/QtText.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qtview {
+namespace {
+
+QMessageBox::Icon iconOf(controls::MessageStyle style)
+{
+    switch (style) {
+    case controls::MessageStyle::Stop:
+        return QMessageBox::Critical;
+    case controls::MessageStyle::Question:
+        return QMessageBox::Question;
+    case controls::MessageStyle::Exclamation:
+        return QMessageBox::Warning;
+    case controls::MessageStyle::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+void QtHost::messageBox(const std::string& text, controls::MessageStyle style, const std::string& title)
+{
+    QMessageBox box(iconOf(style), toQString(title), withDisplayLineBreaks(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string QtHost::inputBox(const std::string& prompt, const std::string& title)
+{
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), toQString(title),
+                                                 withDisplayLineBreaks(prompt), QLineEdit::Normal, QString(),
+                                                 &accepted);
+    return accepted ? answer.toStdString() : std::string();
+}
+
+void QtHost::showForm(controls::Form& form)
+{
+    FormView* view = viewOf(form);
+    if (!view) {
+        view = views_.emplace(&form, std::make_unique<FormView>(form)).first->second.get();
+        QObject::connect(view, &FormView::closed, view, [this, &form] { release(form); });
+        view->showCentred();
+    }
+    view->raise();
+    view->activateWindow();
+}
+
+void QtHost::hideForm(controls::Form& form)
+{
+    if (FormView* view = viewOf(form)) {
+        view->hide();
+        release(form);
+    }
+}
+
+FormView* QtHost::viewOf(const controls::Form& form) const
+{
+    const auto found = views_.find(&form);
+    return found == views_.end() ? nullptr : found->second.get();
+}
+
+void QtHost::release(const controls::Form& form)
+{
+    const auto found = views_.find(&form);
+    if (found == views_.end())
+        return;
+    found->second->detach();
+    found->second.release()->deleteLater();
+    views_.erase(found);
+}
+
+}  // namespace qtview
