@@ -1,0 +1,90 @@
+#include "officer/Form1.h"
+
+#include "app/Locations.h"
+#include "officer/RecordBytes.h"
+#include "platform/ByteFile.h"
+
+namespace officer {
+namespace {
+
+// Fields no control shows, which every save sets to fixed values.
+void writeFixedFields(std::span<std::uint8_t> record)
+{
+    namespace R = OfficerRecord;
+    for (const RecordField reference : {R::ResetRefA, R::ResetRefB, R::ResetRefC})
+        writeInt16(record, reference, R::NoOfficer);
+    writeByte(record, R::FixedByteA, 0xFF);
+    writeByte(record, R::FixedByteB, 0x08);
+}
+
+}  // namespace
+
+// Writes the pages back into the selected slot, after a backup of the file.
+// Every value is checked before anything is written, and the slot is written
+// in one piece, so a refused or failed save leaves the slot as it was.
+void Form1::Command2_Click()
+{
+    const int slot = List1.listIndex();
+    if (slot < 0)
+        return;
+    std::filesystem::path path;
+    try {
+        path = officerFilePath();
+        const std::filesystem::path backup = locations::BackupFilePath(build_, registry_);
+        if (!platform::fileExists(path))
+            throw platform::FileError(path, "找不到檔案");
+        if (!build_.BackupOnlyWhenMissing || !platform::fileExists(backup))
+            platform::copyFile(path, backup);
+    } catch (const std::exception& error) {
+        host().messageBox(std::string("無法備份武將檔，沒有儲存任何資料：\r") + error.what(),
+                          controls::MessageStyle::Exclamation, " 錯誤");
+        return;
+    }
+    try {
+        platform::ByteFile file = platform::ByteFile::open(path, platform::ByteFile::Access::ReadWrite);
+        if (Text1.text().empty() || Text2.text().empty()) {
+            host().messageBox("請輸入姓名。", controls::MessageStyle::Stop, "訊息");
+            Command2.setEnabled(false);
+            return;
+        }
+        const std::uint64_t offset = OfficerFile::slotOffset(slot);
+        if (file.size() < offset + OfficerFile::RecordSize)
+            throw platform::FileError(path, "檔案太短，沒有第 " + std::to_string(slot + 1) + " 個武將欄位");
+        OfficerRecordBytes record{};
+        file.readAt(offset, record);
+        for (const FieldBinding& field : fields_)
+            storeField(field, record, build_.OfficerTextCodePage);
+        writeFixedFields(record);
+        file.writeAt(offset, record);
+        file.flush();
+    } catch (const InvalidFieldValue& refusal) {
+        host().messageBox(std::string(refusal.what()) + "\r沒有儲存任何資料。", controls::MessageStyle::Exclamation,
+                          " 錯誤");
+        return;
+    } catch (const std::exception& error) {
+        showFileError(error);
+        return;
+    }
+    refreshRosterRow(slot);
+    List1_Click();
+    applyLockAfterSave();
+}
+
+// After a save "儲存變更" and "詳細設置" rest: for three seconds where the
+// build has the timer, otherwise until the next slot load.
+void Form1::applyLockAfterSave()
+{
+    Command2.setEnabled(false);
+    Command4.setEnabled(false);
+    if (Timer1)
+        Timer1->setEnabled(true);
+}
+
+void Form1::Timer1_Timer()
+{
+    Command4.setEnabled(true);
+    Command2.setEnabled(true);
+    Timer1->setEnabled(false);
+}
+
+}  // namespace officer
