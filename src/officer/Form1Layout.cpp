@@ -201,7 +201,7 @@ void Form1::declareAbilityPage()
     constexpr int Page = 1;
     constexpr int Spacing = 405;
     Frame5.setCaption("能力設定");
-    Frame5.setGeometry({120, 420, 2760, 4080});
+    Frame5.setGeometry({120, 420, 3060, 4080});
     Frame5.placeIn(SSTab1, Page);
     const std::pair<TextBox*, controls::ComboBox*> abilityRows[] = {
         {&Text4, &Combo48}, {&Text5, &Combo49}, {&Text6, &Combo50}, {&Text7, &Combo51}, {&Text8, &Combo52}};
@@ -217,7 +217,7 @@ void Form1::declareAbilityPage()
     Label46.setFont({"Arial", 9.75, true, ArialFallbacks});
     Label46.setTooltip("按一下重新整理");
     addLabel(Frame5, "特技", {1200, top + LabelTopInRow, 480, 300});
-    declarePickList(Combo1, Frame5, {1680, top, 960, RowHeight}, vocabulary::skillItems());
+    declarePickList(Combo1, Frame5, {1680, top, 1260, RowHeight}, vocabulary::skillItems());
     top += Spacing;
 
     const char* const aptitudeCaptions[] = {"槍兵適性", "戟兵適性", "弩兵適性", "騎兵適性", "兵器適性", "水軍適性"};
@@ -225,15 +225,15 @@ void Form1::declareAbilityPage()
     for (int row = 0; row < 3; ++row, top += Spacing) {
         for (int column = 0; column < 2; ++column) {
             const int index = column * 3 + row;
-            const int left = 120 + column * 1320;
+            const int left = 120 + column * 1440;
             addLabel(Frame5, aptitudeCaptions[index], {left, top + LabelTopInRow, 720, 300});
-            declarePickList(*aptitudeLists[index], Frame5, {left + 720, top, 480, RowHeight},
+            declarePickList(*aptitudeLists[index], Frame5, {left + 720, top, 660, RowHeight},
                             vocabulary::aptitudeItems());
         }
     }
 
     Frame6.setCaption("人格特質");
-    Frame6.setGeometry({2940, 420, 2715, 4080});
+    Frame6.setGeometry({3240, 420, 2415, 4080});
     Frame6.placeIn(SSTab1, Page);
     struct PersonalityRow {
         const char* caption;
@@ -255,10 +255,10 @@ void Form1::declareAbilityPage()
     };
     top = 300;
     for (const PersonalityRow& row : personalityRows) {
-        controls::Label& label = addLabel(Frame6, row.caption, {180, top + LabelTopInRow, 480, 300});
+        controls::Label& label = addLabel(Frame6, row.caption, {120, top + LabelTopInRow, 480, 300});
         if (row.list == &Combo8)
             label.setTooltip("地緣執著？");
-        declarePickList(*row.list, Frame6, {720, top, 1815, RowHeight}, row.items, row.tooltip);
+        declarePickList(*row.list, Frame6, {660, top, 1635, RowHeight}, row.items, row.tooltip);
         top += 375;
     }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -57,16 +58,17 @@ std::basic_string<Char> convertWithPreflight(Convert convert, UErrorCode& status
 }
 
 std::string toUtf8(std::u16string_view text) {
+    // A UTF-16 unit never needs more than three UTF-8 bytes.
+    std::string result(3 * text.size(), '\0');
     UErrorCode status = U_ZERO_ERROR;
-    std::string result = convertWithPreflight<char>(
-        [&](char* out, int32_t capacity, UErrorCode* error) {
-            int32_t length = 0;
-            u_strToUTF8WithSub(out, capacity, &length, text.data(), icuLength(text.size()), replacementCharacter,
-                               nullptr, error);
-            return length;
-        },
-        status);
+    int32_t length = 0;
+    u_strToUTF8WithSub(result.data(), icuLength(result.size()), &length, text.data(), icuLength(text.size()),
+                       replacementCharacter, nullptr, &status);
+    if (status == U_STRING_NOT_TERMINATED_WARNING) {
+        status = U_ZERO_ERROR;
+    }
     check(status, "Conversion to UTF-8");
+    result.resize(static_cast<std::size_t>(length));
     return result;
 }
 
@@ -117,14 +119,30 @@ Converter openConverter(CodePage codePage) {
     return converter;
 }
 
+// A converter of this thread for the code page, reset for a new text.
+// Opening one costs more than a name field takes to convert, and the roster
+// converts 300 of them in a row.
+UConverter* converterFor(CodePage codePage) {
+    thread_local std::map<CodePage, Converter> converters;
+    Converter& converter = converters[codePage];
+    if (!converter) {
+        converter = openConverter(codePage);
+    }
+    ucnv_reset(converter.get());
+    return converter.get();
+}
+
 std::u16string decodeToUtf16(UConverter* converter, std::string_view bytes) {
+    // These code pages turn one byte into at most one UTF-16 unit; twice that is ample.
+    std::u16string text(2 * bytes.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    std::u16string text = convertWithPreflight<char16_t>(
-        [&](char16_t* out, int32_t capacity, UErrorCode* error) {
-            return ucnv_toUChars(converter, out, capacity, bytes.data(), icuLength(bytes.size()), error);
-        },
-        status);
+    const int32_t length = ucnv_toUChars(converter, text.data(), icuLength(text.size() + 1), bytes.data(),
+                                         icuLength(bytes.size()), &status);
+    if (status == U_STRING_NOT_TERMINATED_WARNING) {
+        status = U_ZERO_ERROR;
+    }
     check(status, "Decoding");
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
@@ -150,8 +168,10 @@ std::string decode(CodePage codePage, std::span<const std::uint8_t> bytes) {
     const auto zero = std::ranges::find(bytes, std::uint8_t{0});
     const std::string_view field(reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<std::size_t>(zero - bytes.begin()));
-    const Converter converter = openConverter(codePage);
-    return toUtf8(decodeToUtf16(converter.get(), field));
+    if (field.empty()) {
+        return {};
+    }
+    return toUtf8(decodeToUtf16(converterFor(codePage), field));
 }
 
 std::vector<std::uint8_t> encode(CodePage codePage, std::string_view utf8) {
@@ -159,25 +179,25 @@ std::vector<std::uint8_t> encode(CodePage codePage, std::string_view utf8) {
         return {};
     }
     const std::u16string text = toUtf16(utf8);
-    const Converter converter = openConverter(codePage);
+    UConverter* const converter = converterFor(codePage);
 
     UErrorCode status = U_ZERO_ERROR;
     const std::string bytes = convertWithPreflight<char>(
         [&](char* out, int32_t capacity, UErrorCode* error) {
-            return ucnv_fromUChars(converter.get(), out, capacity, text.data(), icuLength(text.size()), error);
+            return ucnv_fromUChars(converter, out, capacity, text.data(), icuLength(text.size()), error);
         },
         status);
     if (status == U_INVALID_CHAR_FOUND || status == U_ILLEGAL_CHAR_FOUND) {
         UChar invalid[2];
         int8_t length = 2;
         UErrorCode lookup = U_ZERO_ERROR;
-        ucnv_getInvalidUChars(converter.get(), invalid, &length, &lookup);
+        ucnv_getInvalidUChars(converter, invalid, &length, &lookup);
         check(lookup, "Finding the character that has no code");
         throw UnencodableCharacter(toUtf8(std::u16string_view(invalid, static_cast<std::size_t>(length))));
     }
     check(status, "Encoding");
 
-    const std::u16string roundTrip = decodeToUtf16(converter.get(), bytes);
+    const std::u16string roundTrip = decodeToUtf16(converter, bytes);
     if (roundTrip != text) {
         throw UnencodableCharacter(firstDifference(text, roundTrip));
     }

@@ -37,6 +37,9 @@ std::filesystem::path resolvePath(std::string_view windowsStylePath) {
     std::string text(windowsStylePath);
     std::ranges::replace(text, '\\', '/');
     const std::filesystem::path given(text);
+    if (existsAsSpelled(given)) {
+        return given;
+    }
 
     std::filesystem::path resolved = given.root_path();
     bool stillFound = true;  // false once a component matched nothing: the rest cannot exist either

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ const char* const CjkFamilies[] = {
     "WenQuanYi Micro Hei", "Noto Sans CJK TC", "Noto Sans CJK SC", "Noto Sans CJK JP", "Droid Sans Fallback",
 };
 
-std::optional<QString> firstInstalledFamily(const controls::Font& font)
+std::optional<QString> searchInstalledFamily(const controls::Font& font)
 {
     std::vector<QString> candidates{QString::fromStdString(font.family)};
     for (const std::string& fallback : font.fallbacks)
@@ -28,6 +29,19 @@ std::optional<QString> firstInstalledFamily(const controls::Font& font)
             return family;
     }
     return std::nullopt;
+}
+
+// Asking the font database is slow and a window asks the same question for
+// dozens of controls, so each answer is kept for the run.
+std::optional<QString> firstInstalledFamily(const controls::Font& font)
+{
+    static std::map<std::vector<std::string>, std::optional<QString>> answers;
+    std::vector<std::string> key{font.family};
+    key.insert(key.end(), font.fallbacks.begin(), font.fallbacks.end());
+    const auto known = answers.find(key);
+    if (known != answers.end())
+        return known->second;
+    return answers.emplace(std::move(key), searchInstalledFamily(font)).first->second;
 }
 
 }  // namespace

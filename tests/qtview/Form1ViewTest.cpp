@@ -1,0 +1,96 @@
+#include "qtview/FormView.h"
+
+#include "officer/Form1Fixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qtview_tests {
+namespace {
+
+using testing_support::Form1Fixture;
+
+// The main window on the screen, driven through its widgets.
+class Form1ViewTest : public ::testing::Test {
+protected:
+    explicit Form1ViewTest(const BuildSettings& build = velmoraSettings()) : fixture(build), form(fixture.start()), view(form)
+    {
+        view.show();
+    }
+
+    template <typename Widget>
+    Widget& widget(const char* name)
+    {
+        auto* found = view.findChild<Widget*>(name);
+        if (!found)
+            throw std::logic_error(std::string("no widget ") + name);
+        return *found;
+    }
+
+    Form1Fixture fixture;
+    officer::Form1& form;
+    qtview::FormView view;
+};
+
+TEST_F(Form1ViewTest, PagesCannotBeUsedUntilTheRosterIsOpened)
+{
+    EXPECT_FALSE(widget<QLineEdit>("Text1").isEnabled());
+    EXPECT_FALSE(widget<QPlainTextEdit>("Text14").isEnabled());
+    EXPECT_FALSE(widget<QPushButton>("Command2").isEnabled());
+
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+
+    EXPECT_EQ(widget<QListWidget>("List1").count(), 150);
+    EXPECT_EQ(widget<QListWidget>("List1").currentRow(), 0);
+    EXPECT_TRUE(widget<QLineEdit>("Text1").isEnabled());
+    EXPECT_TRUE(widget<QPushButton>("Command2").isEnabled());
+    EXPECT_FALSE(widget<QPushButton>("Command1").isEnabled());
+}
+
+TEST_F(Form1ViewTest, TypingStopsAtEachBoxsLimit)
+{
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    const std::pair<const char*, int> limits[] = {{"Text1", 2}, {"Text15", 4}, {"Text17", 1}, {"Text4", 3}};
+    for (const auto& [name, limit] : limits) {
+        QLineEdit& box = widget<QLineEdit>(name);
+        box.selectAll();
+        QTest::keyClicks(&box, "123456");
+        EXPECT_EQ(box.text().size(), limit) << name;
+        EXPECT_EQ(static_cast<int>(static_cast<controls::TextBox*>(form.find(name))->text().size()), limit) << name;
+    }
+    QLineEdit& faceNumber = widget<QLineEdit>("Text9");
+    faceNumber.selectAll();
+    QTest::keyClicks(&faceNumber, "1234567890");
+    EXPECT_EQ(form.Text9.text(), "1234567890") << "no limit";
+
+    QPlainTextEdit& biography = widget<QPlainTextEdit>("Text14");
+    biography.setFocus();
+    QTest::keyClicks(&biography, QString(251, QChar(u'x')));
+    EXPECT_EQ(form.Text14.text().size(), 250u);
+}
+
+TEST_F(Form1ViewTest, ALoadedYearLongerThanTheLimitShowsWhole)
+{
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    form.Text10.setText("-12345");
+    EXPECT_EQ(widget<QLineEdit>("Text10").text(), "-12345");
+}
+
+class VelmoretViewTest : public Form1ViewTest {
+protected:
+    VelmoretViewTest() : Form1ViewTest(velmoretSettings()) {}
+};
+
+TEST_F(VelmoretViewTest, PagesAreUsableAtOnceAndThereIsNoRosterCopyButton)
+{
+    EXPECT_TRUE(widget<QLineEdit>("Text1").isEnabled());
+    EXPECT_EQ(view.findChild<QPushButton*>("Command6"), nullptr);
+}
+
+}  // namespace
+}  // namespace qtview_tests
