@@ -182,6 +182,7 @@ private:
     // cannot be written.
     bool writeWholeSlot(int slot, const OfficerRecordBytes& record);
     void showFileError(const std::exception& error);
+    bool backUpOfficerFile(const std::filesystem::path& officerFile);
     void applyLockAfterSave();
     int sumOfStoredAbilities(std::span<const std::uint8_t> record) const;
 

@@ -27,21 +27,13 @@ void Form1::Command2_Click()
     const int slot = List1.listIndex();
     if (slot < 0)
         return;
-    std::filesystem::path path;
     try {
-        path = officerFilePath();
-        const std::filesystem::path backup = locations::BackupFilePath(build_, registry_);
-        if (!platform::fileExists(path))
-            throw platform::FileError(path, "找不到檔案");
-        if (!build_.BackupOnlyWhenMissing || !platform::fileExists(backup))
-            platform::copyFile(path, backup);
-    } catch (const std::exception& error) {
-        host().messageBox(std::string("無法備份武將檔，沒有儲存任何資料：\r") + error.what(),
-                          controls::MessageStyle::Exclamation, " 錯誤");
-        return;
-    }
-    try {
+        const std::filesystem::path path = officerFilePath();
+        // Opened first, so that a missing or read-only file is told as such
+        // and never created.
         platform::ByteFile file = platform::ByteFile::open(path, platform::ByteFile::Access::ReadWrite);
+        if (!backUpOfficerFile(path))
+            return;
         if (Text1.text().empty() || Text2.text().empty()) {
             host().messageBox("請輸入姓名。", controls::MessageStyle::Stop, "訊息");
             Command2.setEnabled(false);
@@ -68,6 +60,23 @@ void Form1::Command2_Click()
     refreshRosterRow(slot);
     List1_Click();
     applyLockAfterSave();
+}
+
+// Copies the officer file over the backup (where the build keeps only the
+// first backup, only when there is none); false, after telling the player,
+// when the copy fails.
+bool Form1::backUpOfficerFile(const std::filesystem::path& officerFile)
+{
+    try {
+        const std::filesystem::path backup = locations::BackupFilePath(build_, registry_);
+        if (!build_.BackupOnlyWhenMissing || !platform::fileExists(backup))
+            platform::copyFile(officerFile, backup);
+        return true;
+    } catch (const std::exception& error) {
+        host().messageBox(std::string("無法備份武將檔，沒有儲存任何資料：\r") + error.what(),
+                          controls::MessageStyle::Exclamation, " 錯誤");
+        return false;
+    }
 }
 
 // After a save "儲存變更" and "詳細設置" rest: for three seconds where the

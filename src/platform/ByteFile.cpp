@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 std::string reasonFor(int errorNumber) {
-    return std::generic_category().message(errorNumber);
+    return describeSystemError(errorNumber);
 }
 
 [[noreturn]] void throwLastError(const std::filesystem::path& path) {
@@ -139,26 +139,40 @@ void copyFile(const std::filesystem::path& source, const std::filesystem::path& 
     const ByteFile from = ByteFile::open(source, ByteFile::Access::Read);
     std::error_code error;
     if (std::filesystem::equivalent(source, destination, error)) {
-        // Emptying the destination would destroy the source.
-        throw FileError(destination, "the source and the destination are the same file");
+        throw FileError(destination, "來源與目的地是同一個檔案");
     }
-    ByteFile to = ByteFile::create(destination);
-    std::vector<std::uint8_t> chunk(1 << 16);
-    for (std::uint64_t offset = 0;; offset += chunk.size()) {
-        const std::size_t got = from.readAt(offset, chunk);
-        to.writeAt(offset, std::span(chunk).first(got));
-        if (got < chunk.size()) {
-            break;
+    // The copy is made beside the destination and takes its place only when
+    // complete, so a copy that fails half-way leaves the old destination whole.
+    std::filesystem::path partial = destination;
+    partial += ".tmp" + std::to_string(::getpid());
+    try {
+        ByteFile to = ByteFile::create(partial);
+        std::vector<std::uint8_t> chunk(1 << 16);
+        for (std::uint64_t offset = 0;; offset += chunk.size()) {
+            const std::size_t got = from.readAt(offset, chunk);
+            to.writeAt(offset, std::span(chunk).first(got));
+            if (got < chunk.size()) {
+                break;
+            }
         }
+        to.flush();
+    } catch (const FileError& failure) {
+        std::filesystem::remove(partial, error);
+        throw FileError(destination, failure.reason());
     }
-    to.flush();
+    std::filesystem::rename(partial, destination, error);
+    if (error) {
+        const int reason = error.value();
+        std::filesystem::remove(partial, error);
+        throw FileError(destination, describeSystemError(reason));
+    }
 }
 
 void createFolders(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw FileError(folder, error.message());
+        throw FileError(folder, describeSystemError(error.value()));
     }
 }
 

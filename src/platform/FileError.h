@@ -20,4 +20,8 @@ private:
     std::string reason_;
 };
 
+// What a system error number means, said to a player: the common cases in
+// the interface's language, any other in the system's own words.
+std::string describeSystemError(int errorNumber);
+
 }  // namespace platform

@@ -137,7 +137,7 @@ void replaceFile(const std::filesystem::path& file, const std::vector<std::strin
     std::filesystem::rename(temporary, file, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        throw FileError(file, error.message());
+        throw FileError(file, describeSystemError(error.value()));
     }
 }
 

@@ -85,7 +85,7 @@ TEST(ByteFileTest, OpeningAMissingFileThrowsWithThePathAndCreatesNothing) {
             ADD_FAILURE() << "no exception";
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(std::string(error.what()), path.string() + ": No such file or directory");
+            EXPECT_EQ(std::string(error.what()), path.string() + ": 找不到檔案或資料夾");
         }
         EXPECT_FALSE(std::filesystem::exists(path));
     }
@@ -129,6 +129,7 @@ TEST(ByteFileTest, CopyFailuresNameTheFileThatFailed) {
     const TemporaryFolder folder;
     writeText(folder / "source", "data");
     writeText(folder / "destination", "old");
+    std::filesystem::create_directory(folder / "a folder");
     struct Case {
         std::filesystem::path source;
         std::filesystem::path destination;
@@ -138,6 +139,7 @@ TEST(ByteFileTest, CopyFailuresNameTheFileThatFailed) {
         {folder / "missing", folder / "destination", folder / "missing"},
         {folder / "source", folder / "no folder" / "destination", folder / "no folder" / "destination"},
         {folder / "source", folder / "." / "source", folder / "." / "source"},  // the same file
+        {folder / "source", folder / "a folder", folder / "a folder"},
     };
     for (const Case& c : cases) {
         try {
@@ -149,6 +151,8 @@ TEST(ByteFileTest, CopyFailuresNameTheFileThatFailed) {
     }
     EXPECT_EQ(readText(folder / "source"), "data");
     EXPECT_EQ(readText(folder / "destination"), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "a partial copy was left: " << entry.path();
 }
 
 TEST(ByteFileTest, CreateFoldersMakesParentsAndReportsAFileInTheWay) {
