@@ -1,6 +1,7 @@
 #include "qtview/Bindings.h"
 
 #include "qtview/FormView.h"
+#include "qtview/ItemListModel.h"
 #include "qtview/QtText.h"
 
 #include <QComboBox>
@@ -19,11 +20,6 @@ namespace {
 
 // A drop-down list opens this many rows at most, as the original lists did.
 constexpr int VisibleDropDownRows = 8;
-
-void setItemText(QComboBox& widget, int index, const QString& text)
-{
-    widget.setItemText(index, text);
-}
 
 void setItemText(QListWidget& widget, int index, const QString& text)
 {
@@ -113,6 +109,8 @@ Binding bindComboBox(controls::ComboBox& list, QWidget& parent, FormView& view)
     // Sizing to the contents would measure every item; the popup lays its
     // rows out by the height of one.
     widget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* model = new ItemListModel(list, widget);
+    widget->setModel(model);
     if (auto* popup = qobject_cast<QListView*>(widget->view()))
         popup->setUniformItemSizes(true);
     QObject::connect(widget, &QComboBox::activated, &view, [widget, &list, &view](int index) {
@@ -120,7 +118,16 @@ Binding bindComboBox(controls::ComboBox& list, QWidget& parent, FormView& view)
         const QSignalBlocker quiet(widget);
         showSelection(*widget, list);
     });
-    return {widget, followList(*widget, list)};
+    auto follow = [widget, model, &list](controls::Change change) {
+        if (change != controls::Change::Items && change != controls::Change::Selection)
+            return;
+        const QSignalBlocker quiet(widget);
+        if (change == controls::Change::Items)
+            model->itemsChanged();
+        // A model that gains items selects one; the control decides.
+        showSelection(*widget, list);
+    };
+    return {widget, follow};
 }
 
 }  // namespace qtview

@@ -1,0 +1,36 @@
+#include "qtview/ItemListModel.h"
+
+#include "qtview/QtText.h"
+
+namespace qtview {
+
+ItemListModel::ItemListModel(const controls::ItemList& list, QObject* parent)
+    : QAbstractListModel(parent), list_(list), shownCount_(list.listCount())
+{
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownCount_;
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= shownCount_ || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return toQString(list_.item(index.row()));
+}
+
+void ItemListModel::itemsChanged()
+{
+    if (list_.listCount() == shownCount_) {
+        if (shownCount_ > 0)
+            emit dataChanged(index(0), index(shownCount_ - 1), {Qt::DisplayRole});
+        return;
+    }
+    beginResetModel();
+    shownCount_ = list_.listCount();
+    endResetModel();
+}
+
+}  // namespace qtview
