@@ -32,9 +32,9 @@ Font textBoxFont()
 }
 
 // The build's font for names and the biography, with CJK fonts of this system after it.
-Font nameFont(const FontSpec& spec)
+Font nameFont(const FontSpec& buildFont)
 {
-    return {std::string(spec.family), spec.pointSize, false,
+    return {std::string(buildFont.family), buildFont.pointSize, false,
             {"PMingLiU", "SimSun", "AR PL UMing TW", "Noto Serif CJK TC", "Noto Sans CJK TC", "WenQuanYi Micro Hei"}};
 }
 
