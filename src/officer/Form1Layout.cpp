@@ -44,6 +44,14 @@ void place(Control& control, Control& container, Geometry geometry, int page = -
     control.setGeometry(geometry);
 }
 
+// A frame on a page of the tab control.
+void declarePageFrame(controls::Frame& frame, controls::TabControl& tabs, int page, std::string caption,
+                      Geometry geometry)
+{
+    place(frame, tabs, geometry, page);
+    frame.setCaption(std::move(caption));
+}
+
 void declareTextBox(TextBox& box, Control& container, Geometry geometry, int maxLength,
                     TextAlignment alignment = TextAlignment::Center, std::string tooltip = {})
 {
@@ -152,8 +160,7 @@ void Form1::declareRosterFrame()
 void Form1::declareBasicPage()
 {
     constexpr int Page = 0;
-    Frame2.setGeometry({120, 420, 5535, 1320});
-    Frame2.placeIn(SSTab1, Page);
+    declarePageFrame(Frame2, SSTab1, Page, "", {120, 420, 5535, 1320});
     addLabel(Frame2, "姓", {120, 300 + LabelTopInRow, 255, 300});
     addLabel(Frame2, "名", {1065, 300 + LabelTopInRow, 255, 300});
     addLabel(Frame2, "字", {2010, 300 + LabelTopInRow, 255, 300});
@@ -177,9 +184,7 @@ void Form1::declareBasicPage()
     addLabel(Frame2, "死因", {left, SecondRow + LabelTopInRow, 480, 300});
     declarePickList(Combo35, Frame2, {left + 480, SecondRow, 1290, RowHeight}, vocabulary::deathCauseItems());
 
-    Frame3.setCaption("顏CG快速設定");
-    Frame3.setGeometry({120, 1800, 5535, 780});
-    Frame3.placeIn(SSTab1, Page);
+    declarePageFrame(Frame3, SSTab1, Page, "顏CG快速設定", {120, 1800, 5535, 780});
     addLabel(Frame3, "編號", {120, 330 + LabelTopInRow, 480, 300});
     declareTextBox(Text9, Frame3, {600, 330, 900, RowHeight}, 0);
     addLabel(Frame3, "變換年齡", {1680, 330 + LabelTopInRow, 840, 300});
@@ -188,9 +193,7 @@ void Form1::declareBasicPage()
     Command4.setCaption("詳細設置");
     Command4.setEnabled(false);
 
-    Frame4.setCaption("列傳");
-    Frame4.setGeometry({120, 2640, 5535, 3015});
-    Frame4.placeIn(SSTab1, Page);
+    declarePageFrame(Frame4, SSTab1, Page, "列傳", {120, 2640, 5535, 3015});
     declareTextBox(Text14, Frame4, {120, 300, 5295, 2595}, 250, TextAlignment::Left);
     Text14.setMultiLine(true);
     Text14.setFont(names);
@@ -200,9 +203,7 @@ void Form1::declareAbilityPage()
 {
     constexpr int Page = 1;
     constexpr int Spacing = 405;
-    Frame5.setCaption("能力設定");
-    Frame5.setGeometry({120, 420, 3060, 4080});
-    Frame5.placeIn(SSTab1, Page);
+    declarePageFrame(Frame5, SSTab1, Page, "能力設定", {120, 420, 3060, 4080});
     const std::pair<TextBox*, controls::ComboBox*> abilityRows[] = {
         {&Text4, &Combo48}, {&Text5, &Combo49}, {&Text6, &Combo50}, {&Text7, &Combo51}, {&Text8, &Combo52}};
     const char* const abilityCaptions[] = {"統率", "武力", "知力", "政治", "魅力"};
@@ -232,9 +233,7 @@ void Form1::declareAbilityPage()
         }
     }
 
-    Frame6.setCaption("人格特質");
-    Frame6.setGeometry({3240, 420, 2415, 4080});
-    Frame6.placeIn(SSTab1, Page);
+    declarePageFrame(Frame6, SSTab1, Page, "人格特質", {3240, 420, 2415, 4080});
     struct PersonalityRow {
         const char* caption;
         controls::ComboBox* list;
@@ -262,9 +261,7 @@ void Form1::declareAbilityPage()
         top += 375;
     }
 
-    Frame7.setCaption("舌戰技能");
-    Frame7.setGeometry({120, 4560, 5535, 780});
-    Frame7.placeIn(SSTab1, Page);
+    declarePageFrame(Frame7, SSTab1, Page, "舌戰技能", {120, 4560, 5535, 780});
     int left = 240;
     for (auto [box, caption] : {std::pair{&Check1, "大喝"}, {&Check2, "詭辯"}, {&Check3, "無視"},
                                 {&Check4, "鎮靜"}, {&Check5, "逆上"}}) {
@@ -278,9 +275,7 @@ void Form1::declareRelationPage()
 {
     constexpr int Page = 2;
     constexpr int Spacing = 405;
-    Frame8.setCaption("人物關係設定");
-    Frame8.setGeometry({120, 420, 2880, 4500});
-    Frame8.placeIn(SSTab1, Page);
+    declarePageFrame(Frame8, SSTab1, Page, "人物關係設定", {120, 420, 2880, 4500});
     const std::vector<std::string> officers = vocabulary::officerPickListItems(build_.OfficerPickListNames);
     int top = 300;
     for (auto [list, caption] : {std::pair{&Combo33, "父"}, {&Combo34, "母"}, {&Combo32, "配偶"},
@@ -306,12 +301,8 @@ void Form1::declareRelationPage()
         Command6->setCaption("載入新武將至武將列表");
     }
 
-    Frame9.setCaption("親近武將");
-    Frame9.setGeometry({3120, 420, 2535, 2190});
-    Frame9.placeIn(SSTab1, Page);
-    Frame10.setCaption("厭惡武將");
-    Frame10.setGeometry({3120, 2700, 2535, 2190});
-    Frame10.placeIn(SSTab1, Page);
+    declarePageFrame(Frame9, SSTab1, Page, "親近武將", {3120, 420, 2535, 2190});
+    declarePageFrame(Frame10, SSTab1, Page, "厭惡武將", {3120, 2700, 2535, 2190});
     const std::pair<controls::Frame*, std::array<controls::ComboBox*, 5>> referenceFrames[] = {
         {&Frame9, {&Combo38, &Combo39, &Combo40, &Combo41, &Combo42}},
         {&Frame10, {&Combo43, &Combo44, &Combo45, &Combo46, &Combo47}}};
@@ -327,9 +318,7 @@ void Form1::declareRelationPage()
 void Form1::declareModelPage()
 {
     constexpr int Page = 3;
-    Frame11.setCaption("3D模組");
-    Frame11.setGeometry({120, 420, 2760, 4500});
-    Frame11.placeIn(SSTab1, Page);
+    declarePageFrame(Frame11, SSTab1, Page, "3D模組", {120, 420, 2760, 4500});
     const std::vector<std::string> parts = vocabulary::modelPartItems();
     struct ModelRow {
         controls::ComboBox* list;
@@ -360,8 +349,7 @@ void Form1::declareModelPage()
 void Form1::declareAboutPage()
 {
     constexpr int Page = 4;
-    Frame12.setGeometry({2400, 2610, 975, 855});
-    Frame12.placeIn(SSTab1, Page);
+    declarePageFrame(Frame12, SSTab1, Page, "", {2400, 2610, 975, 855});
     place(Label9, Frame12, {60, 240, 855, 540});
     Label9.setCaption(std::string(build_.BuildLabel));
 }
