@@ -18,7 +18,8 @@ void Form1::List1_Click()
         try {
             platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::Read)
                 .readAt(OfficerFile::slotOffset(slot), record);
-        } catch (const platform::FileError&) {
+        } catch (const std::exception&) {
+            // Whatever kept the slot from being read, it shows as zeros.
             record.fill(0);
         }
     }
