@@ -43,12 +43,12 @@ void AddedFaceFile::readFacePixels(int face, FacePixels out) const
 
 std::uint8_t AddedFaceFile::critPictureNumber(int face) const
 {
-    return readByte(path_, recordOffset(CritPictureNumberStart, CritPictureNumberStride, face));
+    return readByte(path_, critPictureNumberOffset(face));
 }
 
 void AddedFaceFile::setCritPictureNumber(int face, std::uint8_t picture)
 {
-    writeByte(path_, recordOffset(CritPictureNumberStart, CritPictureNumberStride, face), picture);
+    writeByte(path_, critPictureNumberOffset(face), picture);
 }
 
 }  // namespace portrait

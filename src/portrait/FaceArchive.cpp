@@ -43,12 +43,12 @@ void FaceArchive::readFacePixels(FaceCategory category, int position, FacePixels
 
 std::uint8_t FaceArchive::critPictureNumber(int faceNumber) const
 {
-    return readByte(path_, recordOffset(CritPictureNumberStart, CritPictureNumberStride, faceNumber));
+    return readByte(path_, critPictureNumberOffset(faceNumber));
 }
 
 void FaceArchive::setCritPictureNumber(int faceNumber, std::uint8_t picture)
 {
-    writeByte(path_, recordOffset(CritPictureNumberStart, CritPictureNumberStride, faceNumber), picture);
+    writeByte(path_, critPictureNumberOffset(faceNumber), picture);
 }
 
 }  // namespace portrait

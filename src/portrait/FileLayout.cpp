@@ -12,4 +12,9 @@ std::uint64_t recordOffset(std::uint64_t start, std::uint64_t stride, int index)
     return start + stride * static_cast<std::uint64_t>(index);
 }
 
+std::uint64_t critPictureNumberOffset(int index)
+{
+    return recordOffset(CritPictureNumberStart, CritPictureNumberStride, index);
+}
+
 }  // namespace portrait

@@ -31,4 +31,8 @@ inline constexpr std::uint64_t CritPictureNumberStride = 4;
 // files are still found. Throws std::out_of_range for a negative index.
 std::uint64_t recordOffset(std::uint64_t start, std::uint64_t stride, int index);
 
+// Offset of the critical-hit picture number of record `index` (a face number
+// in the face archive, a face's place in a player face file).
+std::uint64_t critPictureNumberOffset(int index);
+
 }  // namespace portrait
