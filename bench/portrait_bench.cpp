@@ -1,4 +1,4 @@
-#include "app/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "platform/ByteFile.h"
 #include "platform/Registry.h"
 #include "portrait/FaceArchive.h"

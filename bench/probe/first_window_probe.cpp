@@ -4,7 +4,7 @@
 //   first_window_probe bare     a window with one label, the floor for any Qt start
 // Run both under the same conditions (e.g. hyperfine) and compare.
 
-#include "app/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "officer/Form1.h"
 #include "platform/Registry.h"
 #include "qtview/QtHost.h"

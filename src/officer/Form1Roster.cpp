@@ -1,6 +1,6 @@
 #include "officer/Form1.h"
 
-#include "app/BuiltInTemplates.h"
+#include "officer/BuiltInTemplates.h"
 #include "platform/ByteFile.h"
 #include "platform/CodePage.h"
 

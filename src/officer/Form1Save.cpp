@@ -1,6 +1,6 @@
 #include "officer/Form1.h"
 
-#include "app/Locations.h"
+#include "settings/Locations.h"
 #include "officer/RecordBytes.h"
 #include "platform/ByteFile.h"
 

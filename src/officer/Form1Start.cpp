@@ -1,7 +1,7 @@
 #include "officer/Form1.h"
 
-#include "app/BuiltInTemplates.h"
-#include "app/Locations.h"
+#include "officer/BuiltInTemplates.h"
+#include "settings/Locations.h"
 #include "platform/ByteFile.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "portrait/AddedFaceFile.h"
 
-#include "app/Locations.h"
+#include "settings/Locations.h"
 #include "platform/ByteFile.h"
 #include "platform/WindowsPath.h"
 #include "portrait/FileBytes.h"

@@ -1,6 +1,6 @@
 #include "portrait/FaceArchive.h"
 
-#include "app/Locations.h"
+#include "settings/Locations.h"
 #include "portrait/FileBytes.h"
 #include "portrait/InstallFolderMissing.h"
 

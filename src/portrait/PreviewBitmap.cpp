@@ -1,6 +1,6 @@
 #include "portrait/PreviewBitmap.h"
 
-#include "app/BitmapHeaders.h"
+#include "settings/BitmapHeaders.h"
 #include "portrait/AddedFaceFile.h"
 #include "portrait/FaceArchive.h"
 #include "portrait/ResourceArchive.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "platform/Registry.h"
 #include "portrait/FaceCategory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/BuildSettings.h"
-#include "app/BuiltInTemplates.h"
-#include "app/Locations.h"
+#include "settings/BuildSettings.h"
+#include "officer/BuiltInTemplates.h"
+#include "settings/Locations.h"
 #include "officer/Form1.h"
 #include "officer/OfficerRecord.h"
 #include "support/ScriptedHost.h"

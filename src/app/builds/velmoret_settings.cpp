@@ -1,5 +1,5 @@
-#include "app/BuildSettings.h"
-#include "app/BuiltInTemplates.h"
+#include "settings/BuildSettings.h"
+#include "officer/BuiltInTemplates.h"
 
 // The Japanese edition on a simplified-Chinese system, GBK interface.
 const BuildSettings& velmoretSettings()

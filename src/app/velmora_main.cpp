@@ -1,5 +1,5 @@
-#include "app/BuildSettings.h"
-#include "app/main/runEditor.h"
+#include "settings/BuildSettings.h"
+#include "app/runEditor.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BuildSettings.h"
+#include "settings/BuildSettings.h"
 
 // Starts the editor with the given build's settings and runs it until its
 // main window closes; returns the process exit code.

@@ -1,4 +1,4 @@
-#include "app/BuiltInTemplates.h"
+#include "officer/BuiltInTemplates.h"
 
 #include "officer/RecordBytes.h"
 

@@ -1,4 +1,4 @@
-#include "app/main/runEditor.h"
+#include "app/runEditor.h"
 
 #include "officer/Form1.h"
 #include "platform/Registry.h"

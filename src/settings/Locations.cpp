@@ -1,4 +1,4 @@
-#include "app/Locations.h"
+#include "settings/Locations.h"
 
 #include "platform/WindowsPath.h"
 

@@ -1,4 +1,4 @@
-#include "app/BitmapHeaders.h"
+#include "settings/BitmapHeaders.h"
 
 #include <bit>
 #include <type_traits>
