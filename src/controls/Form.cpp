@@ -1,6 +1,7 @@
 #include "controls/Form.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace controls {
 
@@ -21,16 +22,27 @@ Control* Form::find(std::string_view name) const
 
 void Form::load()
 {
-    if (loaded_)
+    if (state_ != State::NotLoaded)
         return;
-    loaded_ = true;
+    state_ = State::Loaded;
     Form_Load();
 }
 
 void Form::show()
 {
+    if (state_ == State::Unloaded)
+        throw std::logic_error("form " + name_ + " was unloaded and cannot be shown again");
     load();
     host_.showForm(*this);
+}
+
+void Form::unload()
+{
+    if (state_ != State::Loaded)
+        return;
+    state_ = State::Unloaded;
+    Form_Unload();
+    host_.hideForm(*this);
 }
 
 void Form::hide()

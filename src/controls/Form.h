@@ -33,15 +33,21 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(std::string_view name) const;
 
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return state_ == State::Loaded; }
+    bool isUnloaded() const { return state_ == State::Unloaded; }
     // Runs the load handler, once.
     void load();
-    // Loads the form when it is not loaded yet, then shows it.
+    // Loads the form when it is not loaded yet, then shows it. An unloaded
+    // form cannot be shown again: the next opening takes a fresh form.
     void show();
     void hide();
+    // Runs the unload handler, then takes the window off the screen for good.
+    // The window's close box does the same.
+    void unload();
 
 protected:
     virtual void Form_Load() {}
+    virtual void Form_Unload() {}
 
 private:
     friend class Control;
@@ -53,7 +59,8 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     std::vector<Control*> controls_;
-    bool loaded_ = false;
+    enum class State { NotLoaded, Loaded, Unloaded };
+    State state_ = State::NotLoaded;
 };
 
 }  // namespace controls

@@ -20,6 +20,9 @@ public:
     virtual ~Host() = default;
     // A modal message box with one OK button; returns when the player closed it.
     virtual void messageBox(const std::string& text, MessageStyle style, const std::string& title) = 0;
+    // A modal question with the question-mark icon and the buttons Yes and
+    // No; true for Yes. Closing the box answers No.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // A modal one-line input box; cancelling gives an empty answer.
     virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
     virtual void showForm(Form& form) = 0;

@@ -36,6 +36,17 @@ bool ItemList::setListIndex(int index)
     return true;
 }
 
+void ItemList::choose(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    if (index != listIndex_) {
+        listIndex_ = index;
+        notify(Change::Selection);
+    }
+    click();
+}
+
 std::string ItemList::text() const
 {
     return listIndex_ < 0 ? std::string() : items_[listIndex_];

@@ -26,6 +26,11 @@ public:
     // refused: the selection stays and the result is false. A change of the
     // selection raises the click event.
     bool setListIndex(int index);
+    // The player's choice of the item at `index` (a click on a row, an item
+    // taken from an open drop-down list, by mouse or keyboard): selects it
+    // and raises the click event once, even when it was chosen already.
+    // A position the list does not have is ignored.
+    void choose(int index);
     // The selected item's text, or empty.
     std::string text() const;
 

@@ -34,6 +34,8 @@ void TextBox::setText(std::string text)
         return;
     text_ = std::move(text);
     notify(Change::Text);
+    if (onChange)
+        onChange();
 }
 
 TextBox::PlayerEdit TextBox::takePlayerEdit(const std::string& edited, int cursor)

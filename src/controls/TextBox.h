@@ -15,7 +15,10 @@ public:
     TextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {}
 
     const std::string& text() const { return text_; }
+    // A different text, from code or from the player, raises the change event.
     void setText(std::string text);
+    // The change event.
+    Handler onChange;
 
     // 0: no limit.
     int maxLength() const { return maxLength_; }

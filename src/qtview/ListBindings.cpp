@@ -2,6 +2,7 @@
 
 #include "qtview/FormView.h"
 #include "qtview/ItemListModel.h"
+#include "qtview/ListBoxWidget.h"
 #include "qtview/QtText.h"
 
 #include <QComboBox>
@@ -84,20 +85,27 @@ std::function<void(controls::Change)> followList(ListWidget& widget, const contr
 
 Binding bindListBox(controls::ListBox& list, QWidget& parent, FormView& view)
 {
-    auto* widget = new QListWidget(&parent);
+    auto* widget = new ListBoxWidget(&parent);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setUniformItemSizes(true);
+    auto choose = [widget, &list, &view](int row) {
+        view.runEvent([&list, row] { list.choose(row); });
+        const QSignalBlocker quiet(widget);
+        showSelection(*widget, list);
+    };
     // The selection, not the current row: a list that gets the focus makes
     // its first row current without anyone choosing it.
-    QObject::connect(widget, &QListWidget::itemSelectionChanged, &view, [widget, &list, &view] {
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, &view, [widget, &list, choose] {
         const QList<QListWidgetItem*> selected = widget->selectedItems();
         if (!selected.isEmpty()) {
-            const int row = widget->row(selected.front());
-            view.runEvent([&list, row] { list.setListIndex(row); });
+            choose(widget->row(selected.front()));
+            return;
         }
+        // Nothing the player does clears the choice.
         const QSignalBlocker quiet(widget);
         showSelection(*widget, list);
     });
+    QObject::connect(widget, &ListBoxWidget::chosenRowClicked, &view, choose);
     return {widget, followList(*widget, list)};
 }
 
@@ -113,8 +121,10 @@ Binding bindComboBox(controls::ComboBox& list, QWidget& parent, FormView& view)
     widget->setModel(model);
     if (auto* popup = qobject_cast<QListView*>(widget->view()))
         popup->setUniformItemSizes(true);
+    // Taking an item from the open list, or stepping to one with the keys,
+    // is the player's choice even when the item was chosen already.
     QObject::connect(widget, &QComboBox::activated, &view, [widget, &list, &view](int index) {
-        view.runEvent([&list, index] { list.setListIndex(index); });
+        view.runEvent([&list, index] { list.choose(index); });
         const QSignalBlocker quiet(widget);
         showSelection(*widget, list);
     });

@@ -1,5 +1,6 @@
 #include "qtview/QtHost.h"
 
+#include "qtview/DropDownListStyle.h"
 #include "qtview/QtText.h"
 
 #include <QApplication>
@@ -26,7 +27,12 @@ QMessageBox::Icon iconOf(controls::MessageStyle style)
 
 }  // namespace
 
-QtHost::QtHost() = default;
+QtHost::QtHost()
+{
+    if (!qobject_cast<DropDownListStyle*>(QApplication::style()))
+        QApplication::setStyle(new DropDownListStyle);  // the application owns it
+}
+
 QtHost::~QtHost() = default;
 
 void QtHost::messageBox(const std::string& text, controls::MessageStyle style, const std::string& title)
@@ -35,6 +41,16 @@ void QtHost::messageBox(const std::string& text, controls::MessageStyle style, c
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool QtHost::askYesNo(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Question, toQString(title), withDisplayLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::string QtHost::inputBox(const std::string& prompt, const std::string& title)
@@ -51,7 +67,11 @@ void QtHost::showForm(controls::Form& form)
     FormView* view = viewOf(form);
     if (!view) {
         view = views_.emplace(&form, std::make_unique<FormView>(form)).first->second.get();
-        QObject::connect(view, &FormView::closed, view, [this, &form] { release(form); });
+        // The close box unloads the form, as if its code had unloaded it.
+        QObject::connect(view, &FormView::closed, view, [this, view, &form] {
+            view->runEvent([&form] { form.unload(); });
+            release(form);
+        });
         view->showCentred();
     }
     view->raise();

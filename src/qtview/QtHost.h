@@ -11,8 +11,8 @@ namespace qtview {
 // The host of the forms on a screen: message boxes and the input box are Qt
 // dialogs, and every shown form has a window (a FormView), built from the
 // form's controls when the form is shown and given up when it is hidden or
-// closed. A hidden form therefore holds no window, and a form may be
-// destroyed once it is hidden.
+// closed; the close box unloads the form. A hidden form therefore holds no
+// window, and a form may be destroyed once it is hidden.
 class QtHost : public controls::Host {
 public:
     QtHost();
@@ -21,6 +21,7 @@ public:
     QtHost& operator=(const QtHost&) = delete;
 
     void messageBox(const std::string& text, controls::MessageStyle style, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void showForm(controls::Form& form) override;
     void hideForm(controls::Form& form) override;

@@ -1,4 +1,5 @@
 #include "controls/Form.h"
+#include "controls/FormInstance.h"
 #include "controls/ItemList.h"
 #include "controls/PictureControls.h"
 #include "controls/SimpleControls.h"
@@ -23,6 +24,7 @@ public:
         Option2.onClick = [this] { ++optionClicks; };
         Picture1.onChange = [this] { ++pictureChanges; };
         Timer1.onTimer = [this] { ++timerEvents; };
+        Text1.onChange = [this] { ++textChanges; };
     }
 
     int loads = 0;
@@ -30,6 +32,8 @@ public:
     int optionClicks = 0;
     int pictureChanges = 0;
     int timerEvents = 0;
+    int textChanges = 0;
+    int unloads = 0;
 
     Frame Frame1{*this, "Frame1"};
     Frame Frame2{*this, "Frame2"};
@@ -43,6 +47,7 @@ public:
 
 protected:
     void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
 };
 
 class ControlsTest : public ::testing::Test {
@@ -68,6 +73,33 @@ TEST_F(ControlsTest, SelectionFromCodeRaisesClickOnlyWhenItChanges)
     EXPECT_TRUE(form.List1.setListIndex(-1));
     EXPECT_EQ(form.listClicks, 2);
     EXPECT_EQ(form.List1.text(), "");
+}
+
+// Code raises the click only on a change; the player's choice always, once.
+TEST_F(ControlsTest, ThePlayersChoiceRaisesClickEvenForTheChosenItem)
+{
+    const struct {
+        int before;
+        int chosen;
+        int expectedIndex;
+        int expectedClicks;
+    } cases[] = {
+        {-1, 1, 1, 1},   // a first choice
+        {1, 2, 2, 1},    // another item
+        {1, 1, 1, 1},    // the item chosen already
+        {1, 3, 1, 0},    // a row the list does not have
+        {1, -1, 1, 0},   // the player cannot choose "nothing"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.chosen);
+        testing_support::ScriptedHost host;
+        TestForm form(host);
+        form.List1.setListIndex(c.before);
+        form.listClicks = 0;
+        form.List1.choose(c.chosen);
+        EXPECT_EQ(form.List1.listIndex(), c.expectedIndex);
+        EXPECT_EQ(form.listClicks, c.expectedClicks);
+    }
 }
 
 TEST_F(ControlsTest, SelectingAPositionTheListDoesNotHaveIsRefusedAndKeepsTheSelection)
@@ -123,6 +155,46 @@ TEST_F(ControlsTest, ShowingAFormLoadsItOnceBeforeTheHostShowsIt)
     form.show();
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(host.shownForms.size(), 1u);
+}
+
+TEST_F(ControlsTest, UnloadingRunsTheUnloadHandlerOnceAndTakesTheWindowAway)
+{
+    form.show();
+    form.unload();
+    form.unload();
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_TRUE(form.isUnloaded());
+    EXPECT_TRUE(host.shownForms.empty());
+    EXPECT_THROW(form.show(), std::logic_error);
+}
+
+TEST(FormInstanceTest, AnOpeningAfterAnUnloadStartsFromAFreshForm)
+{
+    testing_support::ScriptedHost host;
+    int created = 0;
+    FormInstance<TestForm> instance([&] {
+        ++created;
+        return std::make_unique<TestForm>(host);
+    });
+    EXPECT_EQ(instance.open(), nullptr);
+    instance->show();
+    instance->List1.setListIndex(2);
+    EXPECT_EQ(&instance.get(), instance.open());
+    instance->unload();
+    EXPECT_EQ(instance.open(), nullptr);
+    instance->show();
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(instance->List1.listIndex(), -1);
+    EXPECT_EQ(instance->loads, 1);
+}
+
+TEST_F(ControlsTest, ATextBoxRaisesItsChangeEventForEveryNewText)
+{
+    form.Text1.setText("a");
+    form.Text1.setText("a");
+    form.Text1.takePlayerEdit("ab", 2);
+    form.Text1.setText("");
+    EXPECT_EQ(form.textChanges, 3);
 }
 
 struct PlayerEditCase {

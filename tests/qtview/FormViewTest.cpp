@@ -274,6 +274,12 @@ TEST_F(FormViewTest, ChoosingAComboItemSetsTheIndexAndRaisesOneClick)
     QTest::keyClick(&combo, Qt::Key_End);
     EXPECT_EQ(form.Combo1.listIndex(), 6);
     EXPECT_EQ(clicksOf(form.Combo1), 3);
+
+    // Taking the chosen item from the open list chooses it again.
+    combo.showPopup();
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+    EXPECT_EQ(form.Combo1.listIndex(), 6);
+    EXPECT_EQ(clicksOf(form.Combo1), 4);
 }
 
 TEST_F(FormViewTest, ItemChangesReachTheWidgetWithTheSelection)
@@ -306,9 +312,16 @@ TEST_F(FormViewTest, AListRowChosenByThePlayerRaisesOneClick)
 
     const QPoint row2 = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
     EXPECT_EQ(form.List1.listIndex(), 2);
     EXPECT_EQ(clicksOf(form.List1), 1);
+    // A click on the row that is chosen already is the player's choice too.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
+    EXPECT_EQ(form.List1.listIndex(), 2);
+    EXPECT_EQ(clicksOf(form.List1), 2);
+    // The keys choose as well, once per step.
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(form.List1.listIndex(), 3);
+    EXPECT_EQ(clicksOf(form.List1), 3);
 
     form.List1.setListIndex(-1);
     EXPECT_TRUE(list.selectedItems().isEmpty());

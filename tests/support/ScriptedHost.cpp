@@ -11,6 +11,18 @@ void ScriptedHost::messageBox(const std::string& text, controls::MessageStyle st
         whileMessageShown(messages.back());
 }
 
+bool ScriptedHost::askYesNo(const std::string& text, const std::string& title)
+{
+    messages.push_back({text, controls::MessageStyle::Question, title});
+    if (whileMessageShown)
+        whileMessageShown(messages.back());
+    if (yesNoAnswers.empty())
+        return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
 std::string ScriptedHost::inputBox(const std::string& prompt, const std::string&)
 {
     inputPrompts.push_back(prompt);

@@ -20,11 +20,15 @@ public:
     };
 
     void messageBox(const std::string& text, controls::MessageStyle style, const std::string& title) override;
+    // Records the question as a message of style Question and answers from
+    // `yesNoAnswers` (No when the queue is empty).
+    bool askYesNo(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void showForm(controls::Form& form) override;
     void hideForm(controls::Form& form) override;
 
     std::vector<Message> messages;
+    std::deque<bool> yesNoAnswers;
     std::deque<std::string> inputAnswers;
     std::vector<std::string> inputPrompts;
     std::vector<const controls::Form*> shownForms;
