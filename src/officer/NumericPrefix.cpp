@@ -1,8 +1,11 @@
 #include "officer/NumericPrefix.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 namespace officer {
 namespace {
@@ -22,68 +25,94 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A whole number in base 16 or 8 from the digits at the start of `digits`.
-double radixPrefixValue(std::string_view digits, int base)
+char upper(char c)
 {
-    double value = 0;
-    for (const char c : digits) {
-        const int digit = isDigit(c) ? c - '0' : std::isxdigit(static_cast<unsigned char>(c)) ? std::toupper(c) - 'A' + 10 : base;
-        if (digit >= base)
-            break;
-        value = value * base + digit;
-    }
-    return value;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-// The longest decimal number at the start of `text`, in the form strtod reads.
-std::string decimalPrefix(std::string_view text)
+// The value of `c` as a hexadecimal digit, or 16 when it is none.
+int hexDigitValue(char c)
 {
-    std::string number;
+    if (isDigit(c))
+        return c - '0';
+    if (std::isxdigit(static_cast<unsigned char>(c)))
+        return upper(c) - 'A' + 10;
+    return 16;
+}
+
+// "&H" or "&O" followed by at least one digit of the base.
+LeadingNumber leadingRadixNumber(std::string_view text, int base)
+{
+    constexpr std::size_t PrefixLength = 2;
+    LeadingNumber number{0, PrefixLength};
+    for (; number.length < text.size(); ++number.length) {
+        const int digit = hexDigitValue(text[number.length]);
+        if (digit >= base)
+            break;
+        number.value = number.value * base + digit;
+    }
+    return number.length > PrefixLength ? number : LeadingNumber{};
+}
+
+// How many characters at the start of `text` make up a decimal number: a
+// sign, digits with at most one decimal point, and an exponent (E or D, a sign,
+// digits) when digits follow the letter.
+std::size_t decimalLength(std::string_view text)
+{
     std::size_t at = 0;
-    const auto take = [&] { number += text[at++]; };
     if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        take();
+        ++at;
     bool sawDigit = false;
     bool sawPoint = false;
-    while (at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !sawPoint))) {
+    for (; at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !sawPoint)); ++at) {
         sawDigit = sawDigit || isDigit(text[at]);
         sawPoint = sawPoint || text[at] == '.';
-        take();
     }
     if (!sawDigit)
-        return {};
-    const std::size_t exponentStart = at;
-    if (at < text.size() && (std::toupper(static_cast<unsigned char>(text[at])) == 'E' ||
-                             std::toupper(static_cast<unsigned char>(text[at])) == 'D')) {
-        std::string exponent = "e";
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            exponent += text[at++];
-        const std::size_t digitsStart = at;
-        while (at < text.size() && isDigit(text[at]))
-            exponent += text[at++];
-        if (at > digitsStart)
-            number += exponent;
-        else
-            at = exponentStart;
+        return 0;
+    if (at < text.size() && (upper(text[at]) == 'E' || upper(text[at]) == 'D')) {
+        std::size_t exponentEnd = at + 1;
+        if (exponentEnd < text.size() && (text[exponentEnd] == '+' || text[exponentEnd] == '-'))
+            ++exponentEnd;
+        const std::size_t digitsStart = exponentEnd;
+        while (exponentEnd < text.size() && isDigit(text[exponentEnd]))
+            ++exponentEnd;
+        if (exponentEnd > digitsStart)
+            at = exponentEnd;
     }
-    return number;
+    return at;
+}
+
+// The value of a decimal number that decimalLength accepted. The decimal
+// point is a full stop whatever locale the program runs in, so the text is
+// read in the "C" locale rather than the user's.
+double decimalValue(std::string_view number)
+{
+    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::string text(number);
+    std::ranges::replace_if(text, [](char c) { return upper(c) == 'D'; }, 'e');
+    return ::strtod_l(text.c_str(), nullptr, classic);
 }
 
 }  // namespace
 
+LeadingNumber leadingNumber(std::string_view text)
+{
+    if (text.size() >= 2 && text[0] == '&') {
+        if (upper(text[1]) == 'H')
+            return leadingRadixNumber(text, 16);
+        if (upper(text[1]) == 'O')
+            return leadingRadixNumber(text, 8);
+    }
+    const std::size_t length = decimalLength(text);
+    if (length == 0)
+        return {};
+    return {decimalValue(text.substr(0, length)), length};
+}
+
 double numericPrefixValue(std::string_view text)
 {
-    const std::string kept = withoutBlanks(text);
-    if (kept.size() >= 2 && kept[0] == '&') {
-        const char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(kept[1])));
-        if (radix == 'H')
-            return radixPrefixValue(std::string_view(kept).substr(2), 16);
-        if (radix == 'O')
-            return radixPrefixValue(std::string_view(kept).substr(2), 8);
-    }
-    const std::string number = decimalPrefix(kept);
-    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+    return leadingNumber(withoutBlanks(text)).value;
 }
 
 std::string generalNumberText(double value)

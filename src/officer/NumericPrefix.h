@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@ namespace officer {
 // Reading stops at the first character that cannot continue the number; a
 // text that does not start with a number counts 0.
 double numericPrefixValue(std::string_view text);
+
+// The number at the very start of a text, in the forms numericPrefixValue
+// reads but without skipping any blank: its value and how many characters it
+// spans. A text that does not start with a number, "&H" without digits
+// included, gives length 0.
+struct LeadingNumber {
+    double value = 0;
+    std::size_t length = 0;
+};
+LeadingNumber leadingNumber(std::string_view text);
 
 // A number as the sum label shows it: a whole number without a decimal point,
 // a fraction with its digits, at most 15 significant digits.
