@@ -73,6 +73,29 @@ std::optional<ValueLine> valueLine(std::string_view line) {
     return ValueLine{name, line.substr(equals + 1)};
 }
 
+// A value enclosed in double quotes, blanks around them allowed, as values
+// exported from the registry editor are written: Personal="/home/me/文件".
+bool isQuoted(std::string_view value) {
+    const std::string_view text = trimBlanks(value);
+    return text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
+}
+
+// The value a line's text stands for: what lies inside the quotes of a
+// quoted value, any other text as it stands.
+std::string_view unquoted(std::string_view value) {
+    if (!isQuoted(value)) {
+        return value;
+    }
+    const std::string_view text = trimBlanks(value);
+    return text.substr(1, text.size() - 2);
+}
+
+// The text that reads back as `value`: quoted only when it would otherwise
+// lose quotes of its own.
+std::string quotedWhenNeeded(std::string_view value) {
+    return isQuoted(value) ? '"' + std::string(value) + '"' : std::string(value);
+}
+
 struct Position {
     std::optional<std::size_t> sectionLine;  // the first section of the key
     std::optional<std::size_t> valueLine;    // the first line of the value in any section of the key
@@ -145,7 +168,7 @@ void replaceFile(const std::filesystem::path& file, const std::vector<std::strin
 // same name and value (a line break, an '=' in the name, a name that reads as
 // a comment or a section).
 std::string storableValueLine(ValuePath path, std::string_view value) {
-    std::string line = std::string(path.name) + '=' + std::string(value);
+    std::string line = std::string(path.name) + '=' + quotedWhenNeeded(value);
     const auto parsed = valueLine(line);
     if (line.find_first_of("\r\n") != std::string::npos || !parsed || parsed->name != path.name) {
         throw std::invalid_argument("Registry value cannot be stored in a line: " + std::string(path.name));
@@ -225,6 +248,12 @@ std::optional<std::string> xdgDocumentsFolder() {
     return folder;
 }
 
+// Whether a folder written the way this program writes paths, with '\\' or
+// '/' between the names, starts at the root of the file system.
+bool startsAtTheRoot(std::string_view folder) {
+    return folder.starts_with('/') || folder.starts_with('\\');
+}
+
 }  // namespace
 
 IniRegistry::IniRegistry(std::filesystem::path file) : file_(std::move(file)) {}
@@ -235,7 +264,7 @@ std::optional<std::string> IniRegistry::read(std::string_view valuePath) const {
     if (!position.valueLine) {
         return std::nullopt;
     }
-    return std::string(valueLine(withoutCarriageReturn(lines[*position.valueLine]))->value);
+    return std::string(unquoted(valueLine(withoutCarriageReturn(lines[*position.valueLine]))->value));
 }
 
 void IniRegistry::write(std::string_view valuePath, std::string_view value) {
@@ -247,7 +276,7 @@ void IniRegistry::write(std::string_view valuePath, std::string_view value) {
         // Keep the name as the file spells it, and the line's own ending.
         std::string& line = lines[*position.valueLine];
         const std::string_view text = withoutCarriageReturn(line);
-        line = std::string(text.substr(0, text.find('=') + 1)) + std::string(value) + line.substr(text.size());
+        line = std::string(text.substr(0, text.find('=') + 1)) + quotedWhenNeeded(value) + line.substr(text.size());
     } else if (position.sectionLine) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*position.sectionLine + 1), newLine);
     } else {
@@ -265,7 +294,11 @@ std::unique_ptr<Registry> openUserRegistry() {
 }
 
 std::string documentsFolder(const Registry& registry) {
-    if (auto personal = registry.read(PersonalValuePath)) {
+    // An empty or relative value would put the officer file below the root
+    // or the current folder; a Windows path such as "C:\Users\me\Documents"
+    // is relative here. Either means the setting does not name a folder of
+    // this system.
+    if (auto personal = registry.read(PersonalValuePath); personal && startsAtTheRoot(*personal)) {
         return *personal;
     }
     if (auto documents = xdgDocumentsFolder()) {

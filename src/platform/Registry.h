@@ -24,8 +24,10 @@ public:
 
 // The registry kept in an INI file: one section per key path as the registry
 // writes it ("[HKEY_CURRENT_USER\Software\Koei\San11 Tc\Install]"), one
-// "name=value" line per value. The file is read afresh on every call; a
-// write replaces it in one step and keeps every other line as it was.
+// "name=value" line per value. A value in double quotes (blanks around them
+// allowed) reads without them; a write quotes a value only when it has quotes
+// of its own to keep. The file is read afresh on every call; a write replaces
+// it in one step and keeps every other line as it was.
 // Throws std::invalid_argument for a value path without a key, or for a name
 // or value that one line cannot hold (a line break, an '=' in the name).
 class IniRegistry : public Registry {
@@ -44,9 +46,10 @@ private:
 std::unique_ptr<Registry> openUserRegistry();
 
 // The Documents folder: the value "Personal" under Explorer's Shell Folders,
-// used as stored (no trailing separator); when it is missing, this system's
-// own Documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, else
-// $HOME/Documents).
+// used as stored (no trailing separator); when it is missing, empty or not an
+// absolute path (a Windows path such as "C:\Users\me\Documents" is not one
+// here), this system's own Documents folder (XDG_DOCUMENTS_DIR of
+// user-dirs.dirs, else $HOME/Documents).
 std::string documentsFolder(const Registry& registry);
 
 inline constexpr std::string_view PersonalValuePath =

@@ -19,6 +19,11 @@ std::filesystem::path OfficerFilePath(const BuildSettings& build, const platform
 std::filesystem::path BackupFilePath(const BuildSettings& build, const platform::Registry& registry);
 // Documents\KOEI\<game folder>\SaveData\ : the folder of the two files above.
 std::filesystem::path SaveDataFolder(const BuildSettings& build, const platform::Registry& registry);
+// Creates SaveDataFolder and whatever of it is missing below Documents, but
+// never Documents itself: a Documents folder that does not exist means the
+// setting names the wrong place, and folders made there would hide that.
+// Throws platform::FileError, naming Documents when it is missing.
+void CreateSaveDataFolder(const BuildSettings& build, const platform::Registry& registry);
 // Documents\KOEI\<game folder>\faceData\ , Windows-style, ending in a backslash,
 // so that a file name can be appended before the path is resolved.
 std::string FaceDataFolder(const BuildSettings& build, const platform::Registry& registry);

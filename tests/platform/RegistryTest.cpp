@@ -50,9 +50,28 @@ TEST_F(IniRegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheFirstSpelling) {
 }
 
 TEST_F(IniRegistryTest, ValuesComeBackVerbatim) {
-    for (const std::string_view value : {"", "   ", " padded ", "a=b=c", "=", "D:\\遊戲\\三國志11\\", "[x]", ";x"}) {
+    for (const std::string_view value : {"", "   ", " padded ", "a=b=c", "=", "D:\\遊戲\\三國志11\\", "[x]", ";x",
+                                         "\"quoted\"", " \"padded\" ", "\"", "\"\"", "\"open", "close\""}) {
         registry.write(InstallInfo, value);
         EXPECT_EQ(registry.read(InstallInfo), value);
+    }
+}
+
+TEST_F(IniRegistryTest, QuotedValuesReadWithoutTheirQuotes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"C:\\Game\\San11\\\"", "C:\\Game\\San11\\"},
+        {" \"/home/me/my docs\"\t", "/home/me/my docs"},
+        {"\"\"", ""},
+        {"\"\"inner\"\"", "\"inner\""},
+        // Not enclosed in quotes: as written.
+        {"\"", "\""},
+        {"\"open", "\"open"},
+        {"close\"", "close\""},
+        {"a \"b\"", "a \"b\""},
+    };
+    for (const auto& [written, read] : cases) {
+        writeText(file, "[HKEY_CURRENT_USER\\Software\\Koei\\San11 Tc\\Install]\r\nInstallInfo=" + written + "\r\n");
+        EXPECT_EQ(registry.read(InstallInfo), read) << written;
     }
 }
 
@@ -149,8 +168,8 @@ TEST_F(UserFoldersTest, DocumentsFolderPrefersPersonalThenUserDirsThenHome) {
         std::string expected;
     };
     const Case cases[] = {
-        {"C:\\Users\\Player\\Documents", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "C:\\Users\\Player\\Documents"},
-        {"", std::nullopt, ""},
+        {"/mnt/c/Users/Player/Documents", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "/mnt/c/Users/Player/Documents"},
+        {"", std::nullopt, home + "/Documents"},
         {std::nullopt, "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
          home + "/Dokumente"},
         {std::nullopt, "XDG_DOCUMENTS_DIR=\"/srv/my \\\"docs\\\"/\"\n", "/srv/my \"docs\""},
@@ -169,6 +188,35 @@ TEST_F(UserFoldersTest, DocumentsFolderPrefersPersonalThenUserDirsThenHome) {
             writeText(config + "/user-dirs.dirs", *c.userDirs);
         }
         EXPECT_EQ(documentsFolder(registry), c.expected) << c.userDirs.value_or("no user-dirs.dirs");
+    }
+}
+
+// A Personal value counts only when it names a folder from the root; anything
+// else would put the officer file below the root or the current folder.
+TEST_F(UserFoldersTest, PersonalThatIsEmptyOrRelativeIsNotSet) {
+    writeText(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/文件\"\n");
+    const std::string ownDocuments = home + "/文件";
+    struct Case {
+        std::string written;  // the text after "Personal="
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/docs", "/srv/docs"},
+        {"\"/srv/my docs\"", "/srv/my docs"},
+        {"\\srv\\docs", "\\srv\\docs"},
+        {"", ownDocuments},
+        {"\"\"", ownDocuments},
+        {"Documents", ownDocuments},
+        {"./Documents", ownDocuments},
+        {"C:\\Users\\me\\Documents", ownDocuments},
+        {"\"C:\\Users\\me\\Documents\"", ownDocuments},
+    };
+    for (const Case& c : cases) {
+        IniRegistry registry(folder / "hkcu.ini");
+        writeText(registry.file(),
+                  "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
+                  "Personal=" + c.written + "\n");
+        EXPECT_EQ(documentsFolder(registry), c.expected) << c.written;
     }
 }
 
