@@ -1,6 +1,6 @@
 #include "officer/OfficerNames.h"
 
-#include "officer/ZeroPadded.h"
+#include "controls/ZeroPadded.h"
 
 #include <array>
 #include <string_view>

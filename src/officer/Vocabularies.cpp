@@ -1,7 +1,7 @@
 #include "officer/Vocabularies.h"
 
 #include "officer/OfficerNames.h"
-#include "officer/ZeroPadded.h"
+#include "controls/ZeroPadded.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "portrait/FaceLists.h"
 
-#include "officer/ZeroPadded.h"
+#include "controls/ZeroPadded.h"
 
 #include <array>
 #include <string_view>
@@ -189,6 +189,11 @@ std::vector<std::string> critPictureItems()
     for (const std::string_view name : kOnePictureNames)
         add(name);
     return items;
+}
+
+std::string faceNumberText(const std::string& item)
+{
+    return item.substr(0, 4);
 }
 
 }  // namespace portrait

@@ -28,6 +28,10 @@ std::vector<std::string> alternateFaceItems();
 // "2000 男 001" .. "2099 男 100", then "2100 女 001" .. "2173 女 074".
 std::vector<std::string> newOfficerFaceItems();
 
+// The face number of an item of the three lists above: its first four
+// characters, "0001" of "0001 張飛". The name plays no part in it.
+std::string faceNumberText(const std::string& item);
+
 // "00 趙雲(1)" .. "61 文官女": the item at position k names critical-hit
 // picture k.
 std::vector<std::string> critPictureItems();

@@ -11,7 +11,8 @@ namespace portrait {
 
 // Fills `out` from `offset`; whatever lies past the end of the file reads as zero.
 void readBlock(const std::filesystem::path& file, std::uint64_t offset, std::span<std::uint8_t> out);
-// The byte at `offset`, zero past the end of the file.
+// The byte at `offset` of the file; a file too short to hold it throws
+// platform::FileError, since its number would be made up.
 std::uint8_t readByte(const std::filesystem::path& file, std::uint64_t offset);
 // Changes the one byte at `offset` of an existing file; never creates the
 // file nor makes it longer (an offset past its end throws platform::FileError).

@@ -4,6 +4,7 @@
 
 namespace vocabulary {
 
+// List items carry numbers in fixed widths ("007 趙雲").
 // A non-negative number as `width` decimal digits with leading zeros:
 // zeroPadded(7, 3) == "007".
 inline std::string zeroPadded(int value, int width)

@@ -1,0 +1,74 @@
+#include "portrait/Form2.h"
+
+#include "portrait/AddedFaceFile.h"
+#include "portrait/PlayerFaceFiles.h"
+#include "platform/WindowsPath.h"
+#include "settings/Locations.h"
+
+#include <algorithm>
+
+// Opening the window: the player's own faces are listed afresh, every list
+// gets its first face, and the window settles on the face that the main
+// window's face-number box names.
+
+namespace portrait {
+
+void Form2::Form_Load()
+{
+    listAddedFaces();
+    // Without a face of the player's, the category has nothing to offer.
+    if (Combo5.listCount() == 0)
+        Option4.setEnabled(false);
+    else
+        Combo5.setListIndex(0);
+    Combo1.setListIndex(0);
+    Combo2.setListIndex(0);
+    Combo3.setListIndex(0);
+    if (!preselect(faceNumberBox_.text()))
+        Command3.setEnabled(false);
+}
+
+// Each player face file gives its faces in order, numbered from the file's
+// first face number. A file that cannot be read gives none; nothing is said,
+// since the player may still choose among the game's faces.
+void Form2::listAddedFaces()
+{
+    const std::string folder = locations::FaceDataFolder(build_, registry_);
+    makeFaceDataFolder(platform::resolvePath(folder));
+    File1 = listPlayerFaceFiles(platform::resolvePath(folder));
+    std::vector<std::string> faceNumbers;
+    for (const std::string& name : File1) {
+        AddedFaceFileHeader header;
+        try {
+            header = AddedFaceFile::inFaceDataFolder(build_, registry_, name).header();
+        } catch (const std::exception&) {
+            header = {};
+        }
+        List4.push_back(header.faceCount);
+        for (int face = 0; face < header.faceCount; ++face) {
+            faceNumbers.push_back(std::to_string(header.firstFaceNumber + face));
+            List5.push_back(name);
+            List6.push_back(face);
+        }
+    }
+    Combo5.setItems(std::move(faceNumbers));
+}
+
+// The first item, list by list, whose text holds the face-number text as it
+// stands: "12" finds "0012 許褚", an empty text the very first face.
+bool Form2::preselect(const std::string& faceNumberText)
+{
+    for (const CategoryControls& row : categories()) {
+        const std::vector<std::string>& items = row.list.items();
+        const auto found = std::ranges::find_if(
+            items, [&](const std::string& item) { return item.find(faceNumberText) != std::string::npos; });
+        if (found != items.end()) {
+            row.list.setListIndex(static_cast<int>(found - items.begin()));
+            row.option.setValue(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace portrait
