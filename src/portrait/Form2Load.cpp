@@ -2,7 +2,6 @@
 
 #include "portrait/AddedFaceFile.h"
 #include "portrait/PlayerFaceFiles.h"
-#include "platform/WindowsPath.h"
 #include "settings/Locations.h"
 
 #include <algorithm>
@@ -33,9 +32,9 @@ void Form2::Form_Load()
 // since the player may still choose among the game's faces.
 void Form2::listAddedFaces()
 {
-    const std::string folder = locations::FaceDataFolder(build_, registry_);
-    makeFaceDataFolder(platform::resolvePath(folder));
-    File1 = listPlayerFaceFiles(platform::resolvePath(folder));
+    const std::filesystem::path folder = locations::FaceDataFolderToList(build_, registry_);
+    makeFaceDataFolder(folder);
+    File1 = listPlayerFaceFiles(folder);
     std::vector<std::string> faceNumbers;
     for (const std::string& name : File1) {
         AddedFaceFileHeader header;

@@ -51,6 +51,11 @@ Binding bindPicture(controls::PictureHolder& holder, QWidget& parent, FormView& 
     ClickableLabel* widget = clickableLabel(holder, parent, view);
     const bool fits = holder.kind() == controls::ControlKind::Image;
     widget->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    // A picture box has a thin border, inside which its picture starts.
+    if (!fits) {
+        widget->setFrameStyle(QFrame::Box | QFrame::Plain);
+        widget->setLineWidth(1);
+    }
     return {widget, [widget, &holder](controls::Change change) {
                 if (change == controls::Change::Picture)
                     showPicture(*widget, holder);

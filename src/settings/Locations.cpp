@@ -68,6 +68,11 @@ std::string FaceDataFolder(const BuildSettings& build, const platform::Registry&
     return gameFolder(build, registry) + "\\faceData\\";
 }
 
+std::filesystem::path FaceDataFolderToList(const BuildSettings& build, const platform::Registry& registry)
+{
+    return platform::resolvePath(gameFolder(build, registry) + "\\FaceData");
+}
+
 std::optional<std::string> InstallFolder(const BuildSettings& build, const platform::Registry& registry)
 {
     return registry.read(build.InstallInfoValuePath);

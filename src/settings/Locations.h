@@ -27,6 +27,9 @@ void CreateSaveDataFolder(const BuildSettings& build, const platform::Registry& 
 // Documents\KOEI\<game folder>\faceData\ , Windows-style, ending in a backslash,
 // so that a file name can be appended before the path is resolved.
 std::string FaceDataFolder(const BuildSettings& build, const platform::Registry& registry);
+// Documents\KOEI\<game folder>\FaceData: the same folder, spelled as the
+// image settings window creates and lists it.
+std::filesystem::path FaceDataFolderToList(const BuildSettings& build, const platform::Registry& registry);
 // The game's installation folder as stored (expected to end in a backslash),
 // or nothing when the registry does not hold it.
 std::optional<std::string> InstallFolder(const BuildSettings& build, const platform::Registry& registry);
