@@ -12,9 +12,15 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
+
+namespace platform {
+class ByteFile;
+}
 
 namespace officer {
 
@@ -176,12 +182,27 @@ private:
     bool fillRoster();
     // Sets roster row n from the slot's ten name bytes.
     void setRosterRow(int n, std::span<const std::uint8_t> names);
+    // What roster row n shows for the slot's ten name bytes; the pages are
+    // not touched.
+    std::string rosterRowText(std::span<const std::uint8_t> names) const;
+    // Sets the rows that no longer show what `slots` (every slot, as read in
+    // one pass) names; the pages are not touched.
+    void updateChangedRows(std::span<const std::uint8_t> slots);
     // RefreshRosterEntry after a write; a failing read is told to the player.
     void refreshRosterRow(int n);
-    // Writes a whole 757-byte record into one slot of an existing file; false
-    // (after telling the player why) when the file is missing, too short or
-    // cannot be written.
-    bool writeWholeSlot(int slot, const OfficerRecordBytes& record);
+
+    // Whole-slot access for the writes of the roster commands and the save.
+    // The slot's 757 bytes as the file holds them now; throws FileError when
+    // the file ends inside the slot.
+    OfficerRecordBytes readWholeSlot(const platform::ByteFile& file, int slot) const;
+    // Writes a whole record into a slot of the existing file, never
+    // lengthening it, and remembers it as what this window wrote there.
+    void writeWholeSlot(platform::ByteFile& file, int slot, const OfficerRecordBytes& record);
+    // True when `inFile`, the slot as the file holds it now, is what this
+    // window last loaded or wrote there, or else when the player agrees to
+    // replace what another program put there: the question names the slot
+    // and its officer and ends with `question`.
+    bool mayReplaceSlot(int slot, const OfficerRecordBytes& inFile, const std::string& question);
     void showFileError(const std::exception& error);
     bool backUpOfficerFile(const std::filesystem::path& officerFile);
     void applyLockAfterSave();
@@ -191,6 +212,9 @@ private:
     platform::Registry& registry_;
     std::deque<controls::Label> captionLabels_;
     std::vector<FieldBinding> fields_;
+    // Per slot, the bytes the pages were last loaded from or this window last
+    // wrote there: what a write may replace without asking.
+    std::map<int, OfficerRecordBytes> lastSeenSlots_;
 };
 
 }  // namespace officer

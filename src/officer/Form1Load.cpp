@@ -22,6 +22,8 @@ void Form1::List1_Click()
             // Whatever kept the slot from being read, it shows as zeros.
             record.fill(0);
         }
+        // A later write into the slot compares the file with what the pages show.
+        lastSeenSlots_[slot] = record;
     }
     for (const FieldBinding& field : fields_)
         loadField(field, record, build_.OfficerTextCodePage);

@@ -5,6 +5,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // The roster: one row per slot, the family name followed by the given name,
 // or "(No Data)" for a slot whose family name starts with a zero byte.
@@ -14,6 +16,34 @@ namespace {
 
 constexpr const char* EmptyRowText = "(No Data)";
 constexpr int NamesLength = OfficerRecord::FamilyName.width + OfficerRecord::GivenName.width;
+
+// Every slot, read in one pass.
+std::vector<std::uint8_t> readEverySlot(const platform::ByteFile& file)
+{
+    return file.readAt(OfficerFile::slotOffset(0), OfficerFile::SlotCount * OfficerFile::RecordSize);
+}
+
+// The ten name bytes of slot n among every slot.
+std::span<const std::uint8_t> namesOf(std::span<const std::uint8_t> slots, int n)
+{
+    return slots.subspan(static_cast<std::size_t>(n) * OfficerFile::RecordSize, NamesLength);
+}
+
+std::span<const std::uint8_t> familyName(std::span<const std::uint8_t> names)
+{
+    return names.first(OfficerRecord::FamilyName.width);
+}
+
+std::span<const std::uint8_t> givenName(std::span<const std::uint8_t> names)
+{
+    return names.subspan(OfficerRecord::GivenName.offset, OfficerRecord::GivenName.width);
+}
+
+// A slot is free when its family name starts with a zero byte.
+bool isFree(std::span<const std::uint8_t> names)
+{
+    return names[0] == 0;
+}
 
 }  // namespace
 
@@ -27,15 +57,30 @@ void Form1::RefreshRosterEntry(int n)
 
 void Form1::setRosterRow(int n, std::span<const std::uint8_t> names)
 {
-    const auto family = names.first(OfficerRecord::FamilyName.width);
-    const auto given = names.subspan(OfficerRecord::GivenName.offset, OfficerRecord::GivenName.width);
-    Text1.setText(platform::decode(build_.OfficerTextCodePage, family));
-    Text2.setText(platform::decode(build_.OfficerTextCodePage, given));
-    std::string row = family[0] == 0 ? EmptyRowText : Text1.text() + Text2.text();
+    Text1.setText(platform::decode(build_.OfficerTextCodePage, familyName(names)));
+    Text2.setText(platform::decode(build_.OfficerTextCodePage, givenName(names)));
+    std::string row = isFree(names) ? EmptyRowText : Text1.text() + Text2.text();
     if (n < List1.listCount())
         List1.setItem(n, std::move(row));
     else
         List1.addItem(std::move(row));
+}
+
+std::string Form1::rosterRowText(std::span<const std::uint8_t> names) const
+{
+    if (isFree(names))
+        return EmptyRowText;
+    return platform::decode(build_.OfficerTextCodePage, familyName(names)) +
+           platform::decode(build_.OfficerTextCodePage, givenName(names));
+}
+
+void Form1::updateChangedRows(std::span<const std::uint8_t> slots)
+{
+    for (int n = 0; n < List1.listCount(); ++n) {
+        std::string row = rosterRowText(namesOf(slots, n));
+        if (row != List1.item(n))
+            List1.setItem(n, std::move(row));
+    }
 }
 
 void Form1::refreshRosterRow(int n)
@@ -51,16 +96,15 @@ void Form1::refreshRosterRow(int n)
 // would set them one by one.
 bool Form1::fillRoster()
 {
-    std::vector<std::uint8_t> slots(OfficerFile::SlotCount * OfficerFile::RecordSize);
+    std::vector<std::uint8_t> slots;
     try {
-        platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::Read)
-            .readAt(OfficerFile::slotOffset(0), slots);
+        slots = readEverySlot(platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::Read));
     } catch (const std::exception& error) {
         showFileError(error);
         return false;
     }
     for (int n = 0; n < OfficerFile::SlotCount; ++n)
-        setRosterRow(n, std::span(slots).subspan(n * OfficerFile::RecordSize, NamesLength));
+        setRosterRow(n, namesOf(slots, n));
     return true;
 }
 
@@ -78,32 +122,30 @@ void Form1::Command1_Click()
         SSTab1.setEnabled(true);
 }
 
-bool Form1::writeWholeSlot(int slot, const OfficerRecordBytes& record)
-{
-    try {
-        platform::ByteFile file = platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::ReadWrite);
-        const std::uint64_t offset = OfficerFile::slotOffset(slot);
-        if (file.size() < offset + record.size())
-            throw platform::FileError(file.path(), "檔案太短，沒有第 " + std::to_string(slot + 1) + " 個武將欄位");
-        file.writeAt(offset, record);
-        file.flush();
-        return true;
-    } catch (const std::exception& error) {
-        showFileError(error);
-        return false;
-    }
-}
-
+// The new officer goes into the first slot that is free in the file now, not
+// by the rows: another program may have filled or emptied slots since they
+// were read, and the rows that changed are brought up to date on the way.
 void Form1::Command3_Click()
 {
-    for (int row = 0; row < List1.listCount(); ++row) {
-        if (List1.item(row) != EmptyRowText)
-            continue;
-        if (!writeWholeSlot(row, build_.NewOfficerTemplate()))
-            return;
-        refreshRosterRow(row);
+    std::optional<int> freeSlot;
+    try {
+        platform::ByteFile file = platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::ReadWrite);
+        const std::vector<std::uint8_t> slots = readEverySlot(file);
+        updateChangedRows(slots);
+        for (int n = 0; n < OfficerFile::SlotCount && !freeSlot; ++n) {
+            if (isFree(namesOf(slots, n)))
+                freeSlot = n;
+        }
+        if (freeSlot)
+            writeWholeSlot(file, *freeSlot, build_.NewOfficerTemplate());
+    } catch (const std::exception& error) {
+        showFileError(error);
+        return;
+    }
+    if (freeSlot) {
+        refreshRosterRow(*freeSlot);
         List1_Click();
-        List1.setListIndex(row);
+        List1.setListIndex(*freeSlot);
         return;
     }
     // No free slot: nothing is written; the pages go back to the first officer.
@@ -115,8 +157,17 @@ void Form1::Command3_Click()
 void Form1::Command5_Click()
 {
     const int slot = List1.listIndex();
-    if (slot < 0 || !writeWholeSlot(slot, EmptySlotTemplate()))
+    if (slot < 0)
         return;
+    try {
+        platform::ByteFile file = platform::ByteFile::open(officerFilePath(), platform::ByteFile::Access::ReadWrite);
+        if (!mayReplaceSlot(slot, readWholeSlot(file, slot), "仍要刪除嗎？"))
+            return;
+        writeWholeSlot(file, slot, EmptySlotTemplate());
+    } catch (const std::exception& error) {
+        showFileError(error);
+        return;
+    }
     refreshRosterRow(slot);
     List1_Click();
 }

@@ -21,7 +21,9 @@ void writeFixedFields(std::span<std::uint8_t> record)
 
 // Writes the pages back into the selected slot, after a backup of the file.
 // Every value is checked before anything is written, and the slot is written
-// in one piece, so a refused or failed save leaves the slot as it was.
+// in one piece, so a refused or failed save leaves the slot as it was. When
+// another program changed the slot since the pages were loaded, the player is
+// asked first; No leaves the slot and the pages as they are.
 void Form1::Command2_Click()
 {
     const int slot = List1.listIndex();
@@ -39,16 +41,16 @@ void Form1::Command2_Click()
             Command2.setEnabled(false);
             return;
         }
-        const std::uint64_t offset = OfficerFile::slotOffset(slot);
-        if (file.size() < offset + OfficerFile::RecordSize)
-            throw platform::FileError(path, "檔案太短，沒有第 " + std::to_string(slot + 1) + " 個武將欄位");
-        OfficerRecordBytes record{};
-        file.readAt(offset, record);
+        const OfficerRecordBytes inFile = readWholeSlot(file, slot);
+        OfficerRecordBytes record = inFile;
         for (const FieldBinding& field : fields_)
             storeField(field, record, build_.OfficerTextCodePage);
         writeFixedFields(record);
-        file.writeAt(offset, record);
-        file.flush();
+        // Asked only once the save is sure to write, so that a refused value
+        // never comes after the player agreed to replace the slot.
+        if (!mayReplaceSlot(slot, inFile, "要以畫面上的資料覆蓋嗎？"))
+            return;
+        writeWholeSlot(file, slot, record);
     } catch (const InvalidFieldValue& refusal) {
         host().messageBox(std::string(refusal.what()) + "\r沒有儲存任何資料。", controls::MessageStyle::Exclamation,
                           " 錯誤");

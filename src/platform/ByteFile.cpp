@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -135,18 +136,60 @@ bool folderExists(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+namespace {
+
+// The one temporary name used for making `destination` anew: an attempt that
+// was cut off leaves at most this file, which the next attempt takes over.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& destination) {
+    std::filesystem::path temporary = destination;
+    temporary += ".tmp";
+    return temporary;
+}
+
+// Makes `destination` anew from what `fill` writes: into the temporary file
+// beside it, pushed to the disk, which then takes the destination's place.
+// So the destination is either as it was or whole, and a failure leaves no
+// temporary file behind. A failure of the temporary file or of the move names
+// the destination.
+template <typename Fill>
+void replaceWhole(const std::filesystem::path& destination, const Fill& fill) {
+    const std::filesystem::path temporary = temporaryPathFor(destination);
+    std::error_code error;
+    std::optional<ByteFile> partial;
+    try {
+        partial.emplace(ByteFile::create(temporary));
+        fill(*partial);
+        partial->flush();
+    } catch (const FileError& failure) {
+        // Only a file this attempt opened is removed: whatever else stands
+        // under the temporary name is not ours.
+        if (partial) {
+            std::filesystem::remove(temporary, error);
+        }
+        if (failure.path() != temporary) {
+            throw;  // reading what is copied failed, and names that file
+        }
+        throw FileError(destination,
+                        "暫存檔「" + temporary.filename().string() + "」無法寫入：" + failure.reason());
+    }
+    partial.reset();
+    std::filesystem::rename(temporary, destination, error);
+    if (error) {
+        const int reason = error.value();
+        std::filesystem::remove(temporary, error);
+        throw FileError(destination, describeSystemError(reason));
+    }
+}
+
+}  // namespace
+
 void copyFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
     const ByteFile from = ByteFile::open(source, ByteFile::Access::Read);
     std::error_code error;
     if (std::filesystem::equivalent(source, destination, error)) {
         throw FileError(destination, "來源與目的地是同一個檔案");
     }
-    // The copy is made beside the destination and takes its place only when
-    // complete, so a copy that fails half-way leaves the old destination whole.
-    std::filesystem::path partial = destination;
-    partial += ".tmp" + std::to_string(::getpid());
-    try {
-        ByteFile to = ByteFile::create(partial);
+    replaceWhole(destination, [&from](ByteFile& to) {
         std::vector<std::uint8_t> chunk(1 << 16);
         for (std::uint64_t offset = 0;; offset += chunk.size()) {
             const std::size_t got = from.readAt(offset, chunk);
@@ -155,17 +198,11 @@ void copyFile(const std::filesystem::path& source, const std::filesystem::path& 
                 break;
             }
         }
-        to.flush();
-    } catch (const FileError& failure) {
-        std::filesystem::remove(partial, error);
-        throw FileError(destination, failure.reason());
-    }
-    std::filesystem::rename(partial, destination, error);
-    if (error) {
-        const int reason = error.value();
-        std::filesystem::remove(partial, error);
-        throw FileError(destination, describeSystemError(reason));
-    }
+    });
+}
+
+void writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    replaceWhole(path, [bytes](ByteFile& file) { file.writeAt(0, bytes); });
 }
 
 void createFolders(const std::filesystem::path& folder) {

@@ -48,6 +48,13 @@ bool folderExists(const std::filesystem::path& path);
 // Copies `source` over `destination`, replacing it. Throws FileError naming
 // the file that failed; copying a file onto itself is refused.
 void copyFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+// Writes `bytes` as the whole content of `path`, replacing any file there.
+// Both this and copyFile write to `<destination>.tmp` first, pushed to the
+// disk, which takes the destination's place only when complete: a failure
+// leaves the destination as it was and no temporary file, and an interrupted
+// run leaves only that one name, which the next write replaces. Throws
+// FileError naming the destination.
+void writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // Creates the folder and its missing parents. Throws FileError.
 void createFolders(const std::filesystem::path& folder);
 // The whole content of a file. Throws FileError.

@@ -1,4 +1,5 @@
 #include "Form1Fixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <sys/stat.h>
 
@@ -87,6 +88,38 @@ TEST(StartupExistingFileTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
     EXPECT_EQ(fixture.host.messages[1].title, " 錯誤");
     EXPECT_EQ(fixture.host.messages[1].style, controls::MessageStyle::Exclamation);
     EXPECT_NE(fixture.host.messages[1].text.find("KOEI"), std::string::npos) << fixture.host.messages[1].text;
+}
+
+TEST(StartupCreationFailureTest, AFileTheDiskCutsShortIsNeverLeftAndTheNextStartCreatesItWhole)
+{
+    Form1Fixture fixture;
+    {
+        const testing_support::FileSizeLimit fullDisk(65536);
+        fixture.start();
+    }
+    ASSERT_EQ(fixture.host.messages.size(), 2u);
+    EXPECT_EQ(fixture.host.messages[1].title, " 錯誤");
+    EXPECT_NE(fixture.host.messages[1].text.find("MakeData.s11"), std::string::npos) << fixture.host.messages[1].text;
+    EXPECT_TRUE(std::filesystem::is_empty(fixture.officerFile().parent_path())) << "neither the file nor a temporary one";
+
+    fixture.start();
+    EXPECT_EQ(fixture.fileBytes(), Form1Fixture::createdFile());
+}
+
+TEST(StartupCreationFailureTest, AFolderWhereTheTemporaryFileGoesIsToldAndKept)
+{
+    Form1Fixture fixture;
+    std::filesystem::path inTheWay = fixture.officerFile();
+    inTheWay += ".tmp";
+    std::filesystem::create_directories(inTheWay);
+    fixture.start();
+
+    ASSERT_EQ(fixture.host.messages.size(), 2u);
+    const std::string& told = fixture.host.messages[1].text;
+    EXPECT_NE(told.find("MakeData.s11.tmp"), std::string::npos) << told;
+    EXPECT_NE(told.find("這是資料夾"), std::string::npos) << told;
+    EXPECT_FALSE(std::filesystem::exists(fixture.officerFile()));
+    EXPECT_TRUE(std::filesystem::is_directory(inTheWay));
 }
 
 TEST(StartupExistingFileTest, JapaneseEditionUsesItsOwnFolder)

@@ -2,10 +2,17 @@
 #include "platform/FileError.h"
 
 #include "TemporaryFolder.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -153,6 +160,64 @@ TEST(ByteFileTest, CopyFailuresNameTheFileThatFailed) {
     EXPECT_EQ(readText(folder / "destination"), "old");
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "a partial copy was left: " << entry.path();
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ByteFileTest, InterruptedCopiesLeaveOneTemporaryFileThatTheNextCopyTakesOver) {
+    const TemporaryFolder folder;
+    const std::string content(3 * 65536, 'c');
+    writeText(folder / "MakeData.s11", content);
+    writeText(folder / "MakeData.bak", "old");
+    for (int interruption = 0; interruption < 2; ++interruption) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The system stops the copy half-way, as a killed program would be.
+            const testing_support::FileSizeLimit limit(65536);
+            std::signal(SIGXFSZ, SIG_DFL);
+            try {
+                copyFile(folder / "MakeData.s11", folder / "MakeData.bak");
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy was not interrupted";
+    }
+    EXPECT_EQ(namesIn(folder.path()).size(), 3u) << "one temporary file beside the two";
+    EXPECT_EQ(readText(folder / "MakeData.bak"), "old");
+
+    copyFile(folder / "MakeData.s11", folder / "MakeData.bak");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"MakeData.bak", "MakeData.s11"}));
+    EXPECT_EQ(readText(folder / "MakeData.bak"), content);
+}
+
+TEST(ByteFileTest, WriteWholeFileReplacesTheFileWholeOrLeavesItAsItWas) {
+    const TemporaryFolder folder;
+    writeText(folder / "MakeData.s11", "old");
+    const Bytes content(2 * 65536, 7);
+    try {
+        const testing_support::FileSizeLimit fullDisk(65536);
+        writeWholeFile(folder / "MakeData.s11", content);
+        ADD_FAILURE() << "no exception for a write the disk could not take";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), folder / "MakeData.s11");
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"MakeData.s11"}));
+    EXPECT_EQ(readText(folder / "MakeData.s11"), "old");
+
+    writeWholeFile(folder / "MakeData.s11", content);
+    EXPECT_EQ(readWholeFile(folder / "MakeData.s11"), content);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"MakeData.s11"}));
 }
 
 TEST(ByteFileTest, CreateFoldersMakesParentsAndReportsAFileInTheWay) {
