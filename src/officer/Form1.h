@@ -2,12 +2,14 @@
 
 #include "settings/BuildSettings.h"
 #include "controls/Form.h"
+#include "controls/FormInstance.h"
 #include "controls/ItemList.h"
 #include "controls/PictureControls.h"
 #include "controls/SimpleControls.h"
 #include "controls/TextBox.h"
 #include "officer/FieldBinding.h"
 #include "platform/Registry.h"
+#include "portrait/Form2.h"
 
 #include <array>
 #include <deque>
@@ -151,6 +153,7 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Command4_Click();
     void Command6_Click();
     void List1_Click();
     void Combo53_Click();
@@ -163,6 +166,9 @@ public:
 
     // The 16 officer pick lists, in the order the roster copy fills them.
     std::array<controls::ComboBox*, 16> officerPickLists();
+
+    // The image settings window while it is open, else nullptr.
+    portrait::Form2* openImageSettingsWindow() const;
 
 private:
     void declareWindow();
@@ -215,6 +221,8 @@ private:
     // Per slot, the bytes the pages were last loaded from or this window last
     // wrote there: what a write may replace without asking.
     std::map<int, OfficerRecordBytes> lastSeenSlots_;
+    // Opened by "詳細設置", fresh each time.
+    controls::FormInstance<portrait::Form2> imageSettingsWindow_;
 };
 
 }  // namespace officer

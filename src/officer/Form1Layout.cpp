@@ -1,6 +1,7 @@
 #include "officer/Form1.h"
 
 #include "officer/Vocabularies.h"
+#include "settings/WindowFonts.h"
 
 // The design of the main window: every control's place (in twips, inside its
 // container), caption, limits, items and state when the window opens.
@@ -19,23 +20,14 @@ constexpr int ClientHeight = 6165;
 constexpr int RowHeight = 330;
 constexpr int LabelTopInRow = 45;  // a label's text lines up with the box beside it
 
-const std::vector<std::string> ArialFallbacks = {"Liberation Sans", "DejaVu Sans"};
-
 Font pickListFont()
 {
-    return {"Arial", 9, false, ArialFallbacks};
+    return fonts::arial(9);
 }
 
 Font textBoxFont()
 {
-    return {"Arial", 9.75, false, ArialFallbacks};
-}
-
-// The build's font for names and the biography, with CJK fonts of this system after it.
-Font nameFont(const FontSpec& buildFont)
-{
-    return {std::string(buildFont.family), buildFont.pointSize, false,
-            {"PMingLiU", "SimSun", "AR PL UMing TW", "Noto Serif CJK TC", "Noto Sans CJK TC", "WenQuanYi Micro Hei"}};
+    return fonts::arial(9.75);
 }
 
 void place(Control& control, Control& container, Geometry geometry, int page = -1)
@@ -103,7 +95,10 @@ Form1::Form1(controls::Host& host, const BuildSettings& build, platform::Registr
       Combo15(*this, "Combo15"), Combo29(*this, "Combo29"), Combo28(*this, "Combo28"), Combo27(*this, "Combo27"),
       Image1(*this, "Image1"), Combo53(*this, "Combo53"), Frame12(*this, "Frame12"), Label9(*this, "Label9"),
       Timer1(build.HasSaveLockTimer ? std::optional<controls::Timer>(std::in_place, *this, "Timer1") : std::nullopt),
-      build_(build), registry_(registry)
+      build_(build), registry_(registry),
+      imageSettingsWindow_([this] {
+          return std::make_unique<portrait::Form2>(this->host(), build_, registry_, Text9, *this);
+      })
 {
     declareWindow();
     declareRosterFrame();
@@ -164,7 +159,7 @@ void Form1::declareBasicPage()
     addLabel(Frame2, "姓", {120, 300 + LabelTopInRow, 255, 300});
     addLabel(Frame2, "名", {1065, 300 + LabelTopInRow, 255, 300});
     addLabel(Frame2, "字", {2010, 300 + LabelTopInRow, 255, 300});
-    const Font names = nameFont(build_.TextBoxFont);
+    const Font names = fonts::textBoxFont(build_.TextBoxFont);
     for (auto [box, left] : {std::pair{&Text1, 375}, {&Text2, 1320}, {&Text3, 2265}}) {
         declareTextBox(*box, Frame2, {left, 270, 615, 405}, 2, TextAlignment::Left);
         box->setFont(names);
@@ -215,7 +210,7 @@ void Form1::declareAbilityPage()
     }
     addLabel(Frame5, "總和", {120, top + LabelTopInRow, 480, 300});
     place(Label46, Frame5, {600, top + LabelTopInRow, 480, 300});
-    Label46.setFont({"Arial", 9.75, true, ArialFallbacks});
+    Label46.setFont(fonts::arial(9.75, true));
     Label46.setTooltip("按一下重新整理");
     addLabel(Frame5, "特技", {1200, top + LabelTopInRow, 480, 300});
     declarePickList(Combo1, Frame5, {1680, top, 1260, RowHeight}, vocabulary::skillItems());
@@ -349,8 +344,10 @@ void Form1::declareModelPage()
 void Form1::declareAboutPage()
 {
     constexpr int Page = 4;
-    declarePageFrame(Frame12, SSTab1, Page, "", {2400, 2610, 975, 855});
-    place(Label9, Frame12, {60, 240, 855, 540});
+    // Wide enough for the label on one line in this system's fonts, and
+    // still in the middle of the page.
+    declarePageFrame(Frame12, SSTab1, Page, "", {2160, 2610, 1455, 855});
+    place(Label9, Frame12, {60, 240, 1335, 540});
     Label9.setCaption(std::string(build_.BuildLabel));
 }
 
@@ -359,6 +356,7 @@ void Form1::bindHandlers()
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
     Command5.onClick = [this] { Command5_Click(); };
     if (Command6)
         Command6->onClick = [this] { Command6_Click(); };

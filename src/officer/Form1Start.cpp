@@ -31,8 +31,9 @@ void Form1::Form_Load()
         if (platform::fileExists(path))
             return;
         host().messageBox("登錄武將檔不存在　　　\r\r已自動建立武將檔", controls::MessageStyle::Question, "訊息");
-        // On a first start the game may not have made its save folder yet.
-        platform::createFolders(path.parent_path());
+        // On a first start the game may not have made its save folder yet;
+        // a Documents folder that does not exist is told, never made.
+        locations::CreateSaveDataFolder(build_, registry_);
         // Written whole or not at all: a file cut short (a full disk) would
         // pass for a valid one at every later start.
         platform::writeWholeFile(path, newOfficerFile());

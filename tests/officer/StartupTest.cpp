@@ -122,6 +122,16 @@ TEST(StartupCreationFailureTest, AFolderWhereTheTemporaryFileGoesIsToldAndKept)
     EXPECT_TRUE(std::filesystem::is_directory(inTheWay));
 }
 
+TEST(StartupExistingFileTest, MissingDocumentsFolderIsReportedAndNotCreated)
+{
+    Form1Fixture fixture;
+    std::filesystem::remove(fixture.home.documents());
+    fixture.start();
+    ASSERT_EQ(fixture.host.messages.size(), 2u);
+    EXPECT_NE(fixture.host.messages[1].text.find("文件資料夾不存在"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(fixture.home.documents()));
+}
+
 TEST(StartupExistingFileTest, JapaneseEditionUsesItsOwnFolder)
 {
     Form1Fixture fixture(velmoretSettings());
