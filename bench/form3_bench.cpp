@@ -1,0 +1,155 @@
+// The image settings window and the critical-hit picture window with their Qt
+// widgets: the search that lists the most rows, and a pick of a critical-hit
+// picture beside a bare read of the same megabyte.
+
+#include "platform/ByteFile.h"
+#include "portrait/FaceArchive.h"
+#include "portrait/FileLayout.h"
+#include "portrait/Form2.h"
+#include "portrait/Form3.h"
+#include "portrait/ResourceArchive.h"
+#include "qtview/QtHost.h"
+#include "support/TestHome.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using platform::ByteFile;
+
+constexpr int PicturePickedFirst = 60;
+constexpr int PicturePickedNext = 61;
+
+std::uint64_t pictureOffset(int picture)
+{
+    return portrait::CritPictureDataStart + portrait::CritPictureStride * picture;
+}
+
+// A made-up installation in a throw-away home: a sparse face archive whose
+// face 0 has critical-hit picture 60, and a sparse resource archive whose
+// pictures 60 and 61 hold real bytes, so that their reads come from the page
+// cache and not from holes.
+class Installation {
+public:
+    Installation()
+    {
+        const auto game = home_.root() / "Game";
+        home_.registry().write(build().InstallInfoValuePath, game.string() + "/");
+        const auto faceArchive = game / "Media/face/san11face00.fce";
+        std::filesystem::create_directories(faceArchive.parent_path());
+        ByteFile::create(faceArchive).writeAt(portrait::critPictureNumberOffset(0),
+                                              std::vector<std::uint8_t>{PicturePickedFirst});
+        std::filesystem::resize_file(faceArchive, portrait::FaceDataStart + portrait::FaceEntryStride * 964);
+        auto archive = ByteFile::create(resourceArchive());
+        std::vector<std::uint8_t> picture(portrait::CritPicturePixelBlockSize);
+        for (std::size_t i = 0; i < picture.size(); ++i)
+            picture[i] = static_cast<std::uint8_t>(i * 7);
+        for (const int shown : {PicturePickedFirst, PicturePickedNext})
+            archive.writeAt(pictureOffset(shown), picture);
+    }
+
+    static const BuildSettings& build() { return velmoraSettings(); }
+    const platform::Registry& registry() { return home_.registry(); }
+    std::filesystem::path resourceArchive() const { return home_.root() / "Game/Media/san11res.bin"; }
+
+private:
+    testing_support::TestHome home_;
+};
+
+// The image settings window on the screen, opened on face "0000 楊奉".
+struct ShownImageSettings {
+    explicit ShownImageSettings(Installation& installation)
+        : form(host, Installation::build(), installation.registry(), faceNumberBox, mainWindow)
+    {
+        faceNumberBox.setText("0000");
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownImageSettings()
+    {
+        if (portrait::Form3* critPictureWindow = form.openCritPictureWindow())
+            host.hideForm(*critPictureWindow);
+        host.hideForm(form);
+        // The host lets go of a hidden window once control returns to the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ShownImageSettings(const ShownImageSettings&) = delete;
+    ShownImageSettings& operator=(const ShownImageSettings&) = delete;
+
+    qtview::QtHost host;
+    controls::Form mainWindow{host, "Form1"};
+    controls::TextBox faceNumberBox{mainWindow, "Text9"};
+    portrait::Form2 form;
+};
+
+// "0" is in every historical face number and in 21 alternate ones: 786 rows.
+// Each measured search follows one with two rows, so that the view has to
+// take all 786 rows again (it leaves an unchanged list alone).
+void SearchForZeroWithTheResultListShown(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Installation installation;
+    ShownImageSettings window(installation);
+    portrait::Form2& form = window.form;
+    for (auto _ : state) {
+        form.Text1.setText("張飛");
+        form.Command1.click();
+        QCoreApplication::processEvents();
+        form.Text1.setText("0");
+        const auto start = Clock::now();
+        form.Command1.click();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["rows"] = form.List1.listCount();
+}
+BENCHMARK(SearchForZeroWithTheResultListShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each pick reads its picture afresh, builds the bitmap and has the view
+// decode and show it. A bare read of the same block runs after every pick,
+// so that both are measured under the same conditions; the counters give the
+// bare read and the pick's multiple of it.
+void CritPicturePickBesideAPlainRead(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Installation installation;
+    ShownImageSettings window(installation);
+    window.form.Command3.click();
+    portrait::Form3* critPictureWindow = window.form.openCritPictureWindow();
+    if (!critPictureWindow) {
+        state.SkipWithError("the critical-hit picture window did not open");
+        return;
+    }
+    QCoreApplication::processEvents();
+    std::vector<std::uint8_t> block(portrait::CritPicturePixelBlockSize);
+    Clock::duration picking{};
+    Clock::duration reading{};
+    int picture = PicturePickedFirst;
+    for (auto _ : state) {
+        picture = picture == PicturePickedFirst ? PicturePickedNext : PicturePickedFirst;
+        const auto start = Clock::now();
+        critPictureWindow->Combo1.choose(picture);
+        QCoreApplication::processEvents();
+        const auto picked = Clock::now();
+        ByteFile::open(installation.resourceArchive(), ByteFile::Access::Read).readAt(pictureOffset(picture), block);
+        benchmark::DoNotOptimize(block.data());
+        const auto read = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(picked - start).count());
+        picking += picked - start;
+        reading += read - picked;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["plain_read_us"] =
+        std::chrono::duration<double, std::micro>(reading).count() / std::max(iterations, 1.0);
+    state.counters["pick_per_plain_read"] =
+        std::chrono::duration<double>(picking).count() / std::chrono::duration<double>(reading).count();
+}
+BENCHMARK(CritPicturePickBesideAPlainRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
