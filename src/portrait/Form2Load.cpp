@@ -12,6 +12,20 @@
 
 namespace portrait {
 
+namespace {
+
+// A file that cannot be read declares no face.
+AddedFaceFileHeader headerOrNothing(const std::filesystem::path& file)
+{
+    try {
+        return AddedFaceFile(file).header();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
 void Form2::Form_Load()
 {
     listAddedFaces();
@@ -29,24 +43,29 @@ void Form2::Form_Load()
 
 // Each player face file gives its faces in order, numbered from the file's
 // first face number. A file that cannot be read gives none; nothing is said,
-// since the player may still choose among the game's faces.
+// since the player may still choose among the game's faces. The files are
+// opened where they were listed, and the tables are sized once, since a
+// player may add thousands of faces.
 void Form2::listAddedFaces()
 {
     const std::filesystem::path folder = locations::FaceDataFolderToList(build_, registry_);
     makeFaceDataFolder(folder);
     File1 = listPlayerFaceFiles(folder);
-    std::vector<std::string> faceNumbers;
+    std::vector<AddedFaceFileHeader> headers;
+    std::size_t faceTotal = 0;
     for (const std::string& name : File1) {
-        AddedFaceFileHeader header;
-        try {
-            header = AddedFaceFile::inFaceDataFolder(build_, registry_, name).header();
-        } catch (const std::exception&) {
-            header = {};
-        }
-        List4.push_back(header.faceCount);
-        for (int face = 0; face < header.faceCount; ++face) {
-            faceNumbers.push_back(std::to_string(header.firstFaceNumber + face));
-            List5.push_back(name);
+        headers.push_back(headerOrNothing(folder / name));
+        List4.push_back(headers.back().faceCount);
+        faceTotal += static_cast<std::size_t>(std::max<int>(headers.back().faceCount, 0));
+    }
+    std::vector<std::string> faceNumbers;
+    faceNumbers.reserve(faceTotal);
+    List5.reserve(faceTotal);
+    List6.reserve(faceTotal);
+    for (std::size_t file = 0; file < File1.size(); ++file) {
+        for (int face = 0; face < headers[file].faceCount; ++face) {
+            faceNumbers.push_back(std::to_string(headers[file].firstFaceNumber + face));
+            List5.push_back(File1[file]);
             List6.push_back(face);
         }
     }
