@@ -32,9 +32,10 @@ portrait::Form2& Form2Fixture::open(const std::string& faceNumber)
     return *form;
 }
 
-void Form2Fixture::addPlayerFaceFile(const std::string& name, std::int16_t firstFaceNumber, std::int16_t faceCount)
+void Form2Fixture::addPlayerFaceFile(const std::string& name, std::int16_t firstFaceNumber, std::int16_t faceCount,
+                                     std::uint8_t firstMark)
 {
-    const auto file = pathOf(GameFile::AddedFace).parent_path() / name;
+    const auto file = faceDataFolder() / name;
     const int faces = std::max<int>(faceCount, 0);
     makeSparseFile(file, portrait::AddedFaceDataStart + portrait::FaceEntryStride * faces, {});
     writeBytes(file, 8,
@@ -42,12 +43,23 @@ void Form2Fixture::addPlayerFaceFile(const std::string& name, std::int16_t first
                 0, 0, static_cast<std::uint8_t>(faceCount & 0xFF), static_cast<std::uint8_t>(faceCount >> 8)});
     for (int face = 0; face < faces; ++face)
         writeBytes(file, portrait::AddedFaceDataStart + portrait::FaceEntryStride * face,
-                   {static_cast<std::uint8_t>(0x40 + face)});
+                   {static_cast<std::uint8_t>(firstMark + face)});
 }
 
 void Form2Fixture::markGameFace(int entry, std::uint8_t mark)
 {
     writeBytes(pathOf(GameFile::FaceArchive), portrait::FaceDataStart + portrait::FaceEntryStride * entry, {mark});
+}
+
+std::array<Form2Fixture::CategoryRow, 4> Form2Fixture::categoryRows(portrait::Form2& window)
+{
+    using portrait::FaceCategory;
+    return {{
+        {FaceCategory::Historical, window.Option1, window.Combo1},
+        {FaceCategory::Alternate, window.Option2, window.Combo2},
+        {FaceCategory::NewOfficer, window.Option3, window.Combo3},
+        {FaceCategory::Added, window.Option4, window.Combo5},
+    }};
 }
 
 int Form2Fixture::shownMark() const

@@ -23,9 +23,10 @@ bool ScriptedHost::askYesNo(const std::string& text, const std::string& title)
     return answer;
 }
 
-std::string ScriptedHost::inputBox(const std::string& prompt, const std::string&)
+std::string ScriptedHost::inputBox(const std::string& prompt, const std::string& title)
 {
     inputPrompts.push_back(prompt);
+    inputTitles.push_back(title);
     if (inputAnswers.empty())
         return {};
     std::string answer = inputAnswers.front();

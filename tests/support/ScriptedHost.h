@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ public:
         std::string text;
         controls::MessageStyle style;
         std::string title;
+
+        bool operator==(const Message&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Message& message)
+        {
+            return out << '"' << message.text << "\" " << static_cast<int>(message.style) << " \"" << message.title
+                       << '"';
+        }
     };
 
     void messageBox(const std::string& text, controls::MessageStyle style, const std::string& title) override;
@@ -31,6 +39,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::string> inputAnswers;
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputTitles;
     std::vector<const controls::Form*> shownForms;
     // Runs while a message box is "open", so a test can see what exists then.
     std::function<void(const Message&)> whileMessageShown;
