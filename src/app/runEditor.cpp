@@ -1,6 +1,7 @@
 #include "app/runEditor.h"
 
 #include "officer/Form1.h"
+#include "platform/MemoryReuse.h"
 #include "platform/Registry.h"
 #include "qtview/QtHost.h"
 
@@ -13,6 +14,7 @@
 
 int runEditor(int argc, char** argv, const BuildSettings& build)
 {
+    platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     try {
         qtview::QtHost host;

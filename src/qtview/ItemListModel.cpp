@@ -4,8 +4,11 @@
 
 namespace qtview {
 
+// The model starts empty and takes the list's items at the first
+// itemsChanged(): a drop-down list lays out all its rows again whenever its
+// font or style changes, so a window sets those up before the rows arrive.
 ItemListModel::ItemListModel(const controls::ItemList& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list), shownCount_(list.listCount())
+    : QAbstractListModel(parent), list_(list), shownCount_(0)
 {
 }
 

@@ -18,7 +18,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Tells the views that the control's items have changed.
+    // Tells the views that the control's items have changed; the first call
+    // shows them.
     void itemsChanged();
 
 private:
