@@ -7,7 +7,9 @@
 #include "portrait/FileLayout.h"
 #include "portrait/Form2.h"
 #include "portrait/Form3.h"
+#include "portrait/PreviewBitmap.h"
 #include "portrait/ResourceArchive.h"
+#include "qtview/Pictures.h"
 #include "qtview/QtHost.h"
 #include "support/TestHome.h"
 
@@ -151,5 +153,38 @@ void CritPicturePickBesideAPlainRead(benchmark::State& state)
         std::chrono::duration<double>(picking).count() / std::chrono::duration<double>(reading).count();
 }
 BENCHMARK(CritPicturePickBesideAPlainRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The preview itself, Qt decoding included, without a window: the picture read
+// afresh into its bitmap and made into a pixmap, beside a bare read of the
+// same block under the same conditions.
+void CritPicturePreviewDecodedBesideAPlainRead(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Installation installation;
+    std::vector<std::uint8_t> block(portrait::CritPicturePixelBlockSize);
+    Clock::duration previewing{};
+    Clock::duration reading{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto picture = std::make_shared<const controls::Picture>(controls::Picture{
+            portrait::previewOfCritPicture(Installation::build(), installation.registry(), PicturePickedNext)});
+        const QPixmap shown = qtview::decodePicture(picture);
+        benchmark::DoNotOptimize(shown.cacheKey());
+        const auto previewed = Clock::now();
+        ByteFile::open(installation.resourceArchive(), ByteFile::Access::Read)
+            .readAt(pictureOffset(PicturePickedNext), block);
+        benchmark::DoNotOptimize(block.data());
+        const auto read = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(previewed - start).count());
+        previewing += previewed - start;
+        reading += read - previewed;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["plain_read_us"] =
+        std::chrono::duration<double, std::micro>(reading).count() / std::max(iterations, 1.0);
+    state.counters["preview_per_plain_read"] =
+        std::chrono::duration<double>(previewing).count() / std::chrono::duration<double>(reading).count();
+}
+BENCHMARK(CritPicturePreviewDecodedBesideAPlainRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
