@@ -120,6 +120,22 @@ void OpenImageSettingsWindow(benchmark::State& state)
 }
 BENCHMARK(OpenImageSettingsWindow)->ArgName("faceFiles")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// What no opening with 100 player face files can do without: each file opened
+// and its header read, as the opening does it, nothing else.
+void ReadTheHeadersOfHundredPlayerFaceFiles(benchmark::State& state)
+{
+    BenchInstall& install = installWith(100);
+    const auto folder = locations::FaceDataFolderToList(BenchInstall::build(), install.registry());
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    for (auto _ : state) {
+        for (const auto& file : files)
+            benchmark::DoNotOptimize(portrait::AddedFaceFile(file).header());
+    }
+}
+BENCHMARK(ReadTheHeadersOfHundredPlayerFaceFiles)->Unit(benchmark::kMillisecond);
+
 void OpenBareWindowOfTheSameSize(benchmark::State& state)
 {
     qtview::QtHost host;

@@ -69,9 +69,13 @@ public:
     // the number of faces each one declares.
     std::vector<std::string> File1;
     std::vector<int> List4;  // row for row with File1
-    // For each item of Combo5: the file that holds the face and its place j in it.
-    std::vector<std::string> List5;
+    // For each item of Combo5: the file that holds the face (its row in
+    // File1, so that thousands of faces do not each copy a file name) and
+    // the face's place j in that file.
+    std::vector<int> List5;
     std::vector<int> List6;
+    // The name of the file that holds item `face` of Combo5.
+    const std::string& addedFaceFileName(int face) const { return File1.at(List5.at(face)); }
 
     // Handlers.
     void Form_Load() override;

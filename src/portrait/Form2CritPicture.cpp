@@ -23,7 +23,7 @@ void Form2::Command3_Click()
     try {
         if (chosen->category == FaceCategory::Added) {
             const int face = List6.at(Combo5.listIndex());
-            stored = AddedFaceFile::inFaceDataFolder(build_, registry_, List5.at(Combo5.listIndex()))
+            stored = AddedFaceFile::inFaceDataFolder(build_, registry_, addedFaceFileName(Combo5.listIndex()))
                          .critPictureNumber(face);
             offset = critPictureNumberOffset(face);
         } else {
@@ -47,7 +47,7 @@ void Form2::Command3_Click()
 std::filesystem::path Form2::critPictureFile()
 {
     if (Option4.value())
-        return AddedFaceFile::inFaceDataFolder(build_, registry_, List5.at(Combo5.listIndex())).path();
+        return AddedFaceFile::inFaceDataFolder(build_, registry_, addedFaceFileName(Combo5.listIndex())).path();
     return FaceArchive::ofInstalledGame(build_, registry_).path();
 }
 

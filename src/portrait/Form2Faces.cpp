@@ -105,7 +105,7 @@ void Form2::PreviewAddedFace()
 {
     const int face = Combo5.listIndex();
     Picture1.setPicture(
-        previewPicture([this, face] { return previewOfAddedFace(build_, registry_, List5.at(face), List6.at(face)); }));
+        previewPicture([this, face] { return previewOfAddedFace(build_, registry_, addedFaceFileName(face), List6.at(face)); }));
 }
 
 void Form2::Picture1_Change()

@@ -65,7 +65,7 @@ void Form2::listAddedFaces()
     for (std::size_t file = 0; file < File1.size(); ++file) {
         for (int face = 0; face < headers[file].faceCount; ++face) {
             faceNumbers.push_back(std::to_string(headers[file].firstFaceNumber + face));
-            List5.push_back(File1[file]);
+            List5.push_back(static_cast<int>(file));
             List6.push_back(face);
         }
     }

@@ -188,7 +188,7 @@ TEST_F(Form2CategoryTest, TheNextOpeningStartsAfreshFromTheFolder)
 
     open(NoFaceNumber);
     EXPECT_EQ(form->Combo5.items(), (std::vector<std::string>{"500", "2200", "2201", "2202"}));
-    EXPECT_EQ(form->List5.front(), "San11Face00.fce");
+    EXPECT_EQ(form->addedFaceFileName(0), "San11Face00.fce");
     for (const CategoryRow& row : categoryRows(*form))
         EXPECT_FALSE(row.option.value()) << row.list.name();
     EXPECT_EQ(form->Text1.text(), "");

@@ -21,8 +21,8 @@ TEST_F(Form2Fixture, PlayerFaceFilesBecomeTheAddedFacesInFileNameOrder)
     EXPECT_EQ(window.File1, (std::vector<std::string>{"SAN11FACE01.FCE", "San11Face00.fce", "San11Face02.fce"}));
     EXPECT_EQ(window.List4, (std::vector<int>{3, 0, 2}));
     EXPECT_EQ(window.Combo5.items(), (std::vector<std::string>{"2200", "2201", "2202", "3000", "3001"}));
-    EXPECT_EQ(window.List5, (std::vector<std::string>{"SAN11FACE01.FCE", "SAN11FACE01.FCE", "SAN11FACE01.FCE",
-                                                      "San11Face02.fce", "San11Face02.fce"}));
+    EXPECT_EQ(window.List5, (std::vector<int>{0, 0, 0, 2, 2}));
+    EXPECT_EQ(window.addedFaceFileName(4), "San11Face02.fce");
     EXPECT_EQ(window.List6, (std::vector<int>{0, 1, 2, 0, 1}));
     EXPECT_TRUE(window.Option4.value());
     EXPECT_EQ(window.Combo5.text(), "3001");
