@@ -31,6 +31,8 @@ void CopyRosterIntoOfficerListsOfAnOpenWindow(benchmark::State& state)
     officer::Form1& form = fixture.startAndOpenRoster();
     qtview::FormView view(form);
     view.show();
+    // The page of the lists, so that they have their widgets.
+    form.SSTab1.setCurrentTab(2);
     QCoreApplication::processEvents();
     bool odd = false;
     for (auto _ : state) {

@@ -9,10 +9,12 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -69,6 +71,25 @@ Binding bind(Control& control, QWidget& parent, FormView& view)
     throw std::logic_error("control " + control.name() + " has no widget");
 }
 
+// A control stands in a container declared before it, among
+// `declaredBefore`, and on a page that the container has. Checked for every
+// control at once, before any page waits to be shown.
+void checkPlace(const Control& control, const std::vector<Control*>& declaredBefore)
+{
+    const Control* container = control.container();
+    if (!container)
+        return;
+    if (std::ranges::find(declaredBefore, container) == declaredBefore.end())
+        throw std::logic_error("control " + control.name() + " is declared before its container " +
+                               container->name());
+    if (container->kind() != ControlKind::TabControl)
+        return;
+    const auto pages = static_cast<const controls::TabControl&>(*container).tabCaptions().size();
+    if (control.page() < 0 || static_cast<std::size_t>(control.page()) >= pages)
+        throw std::logic_error("control " + control.name() + " stands on page " + std::to_string(control.page()) +
+                               ", which " + container->name() + " does not have");
+}
+
 }  // namespace
 
 FormView::FormView(controls::Form& form) : QWidget(nullptr, DialogFrame), form_(form)
@@ -77,11 +98,13 @@ FormView::FormView(controls::Form& form) : QWidget(nullptr, DialogFrame), form_(
     setWindowTitle(toQString(form.caption()));
     setFixedSize(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     for (Control* control : form.controls()) {
+        checkPlace(*control, waiting_);
         if (control->kind() == ControlKind::Timer)
             addTimer(static_cast<controls::Timer&>(*control));
         else
-            addControl(*control);
+            waiting_.push_back(control);
     }
+    buildOpenControls();
 }
 
 FormView::~FormView()
@@ -98,6 +121,7 @@ void FormView::showCentred()
 
 void FormView::detach()
 {
+    detached_ = true;
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
     for (QTimer* timer : findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
@@ -111,6 +135,16 @@ void FormView::runEvent(const std::function<void()>& event)
     } catch (const std::exception& error) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
     }
+}
+
+QWidget* FormView::widgetOf(const Control& control)
+{
+    // Pages open from the outside in: a page's widgets stand on those of the
+    // pages around it.
+    for (auto closed = closedPageOf(control); closed && !detached_; closed = closedPageOf(control))
+        openPage(*closed);
+    const auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
 }
 
 void FormView::closeEvent(QCloseEvent* event)
@@ -130,17 +164,48 @@ FormView::Placement FormView::placementOf(const Control& control)
     const Control* container = control.container();
     if (!container)
         return {this, {}};
-    const auto found = containers_.find(container);
-    if (found == containers_.end())
-        throw std::logic_error("control " + control.name() + " is declared before its container " +
-                               container->name());
+    QWidget* widget = widgets_.at(container);
     if (container->kind() != ControlKind::TabControl)
-        return {found->second, {}};
-    const auto& tabs = static_cast<const TabControlWidget&>(*found->second);
-    if (control.page() < 0 || control.page() >= tabs.count())
-        throw std::logic_error("control " + control.name() + " stands on page " + std::to_string(control.page()) +
-                               ", which " + container->name() + " does not have");
+        return {widget, {}};
+    const auto& tabs = static_cast<const TabControlWidget&>(*widget);
     return {tabs.widget(control.page()), tabs.pageOrigin()};
+}
+
+// The tab page farthest out among those around `control` whose widgets have
+// not been built, if there is one.
+std::optional<FormView::Page> FormView::closedPageOf(const Control& control) const
+{
+    std::optional<Page> closed;
+    for (const Control* inner = &control; inner->container(); inner = inner->container()) {
+        const Page page{inner->container(), inner->page()};
+        if (page.first->kind() == ControlKind::TabControl && !openPages_.contains(page))
+            closed = page;
+    }
+    return closed;
+}
+
+void FormView::openPage(const Page& page)
+{
+    if (openPages_.insert(page).second)
+        buildOpenControls();
+}
+
+// Builds, in the order they were declared, the waiting controls that stand
+// on open pages only. A tab control built on the way opens its current page,
+// whose controls come later in that order, so this same pass builds them.
+void FormView::buildOpenControls()
+{
+    if (building_ || detached_)
+        return;
+    const QScopedValueRollback building(building_, true);
+    std::vector<Control*> stillWaiting;
+    for (Control* control : waiting_) {
+        if (closedPageOf(*control))
+            stillWaiting.push_back(control);
+        else
+            addControl(*control);
+    }
+    waiting_ = std::move(stillWaiting);
 }
 
 void FormView::addControl(Control& control)
@@ -154,10 +219,9 @@ void FormView::addControl(Control& control)
                               toPixels(place.height))
                             .translated(-placement.offset));
     applyFont(*widget, control.font());
-    if (control.kind() == ControlKind::Frame || control.kind() == ControlKind::TabControl)
-        containers_[&control] = widget;
+    widgets_[&control] = widget;
 
-    auto follow = [widget = QPointer<QWidget>(widget), &control, &form = form_,
+    auto follow = [view = this, widget = QPointer<QWidget>(widget), &control,
                    followKind = std::move(binding.follow)](Change change) {
         if (!widget)
             return;
@@ -173,7 +237,11 @@ void FormView::addControl(Control& control)
             break;
         case Change::Caption:
             followKind(change);
-            widget->setAccessibleName(toQString(accessibleNameOf(control, form)));
+            widget->setAccessibleName(toQString(accessibleNameOf(control, view->form_)));
+            break;
+        case Change::CurrentTab:
+            followKind(change);
+            view->openPage({&control, static_cast<const controls::TabControl&>(control).currentTab()});
             break;
         default:
             followKind(change);

@@ -6,7 +6,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -23,6 +27,11 @@ namespace qtview {
 // client area, a frame (caption included), or a tab control, tab row
 // included, so that children of a tab control stand below its tab row (about
 // 390 twips high with the usual fonts).
+//
+// The widgets of a tab page are built the first time the page is current,
+// from what its controls hold at that moment: until then a control has no
+// widget and no listener, and a window opens as fast as its first pages.
+// widgetOf() builds a control's page on demand.
 //
 // The window depends on its form, never the other way round: a form's
 // controls reach their widgets only through listeners that do nothing once
@@ -45,6 +54,11 @@ public:
     // instead of ending the program.
     void runEvent(const std::function<void()>& event);
 
+    // The widget of a control of this window, built now, with the rest of its
+    // tab page, if that page has not been current yet; nullptr for a timer
+    // or another window's control, and for an unbuilt one once detached.
+    QWidget* widgetOf(const controls::Control& control);
+
 signals:
     // The player closed the window with its close box.
     void closed();
@@ -58,13 +72,24 @@ private:
         QPoint offset;  // subtracted from the control's own place
     };
 
+    // A tab control and the index of one of its pages.
+    using Page = std::pair<const controls::Control*, int>;
+
     void addControl(controls::Control& control);
     void addTimer(controls::Timer& timer);
     Placement placementOf(const controls::Control& control);
+    std::optional<Page> closedPageOf(const controls::Control& control) const;
+    void openPage(const Page& page);
+    void buildOpenControls();
 
     controls::Form& form_;
-    // The widgets of the controls that hold others: frames and tab controls.
-    std::unordered_map<const controls::Control*, QWidget*> containers_;
+    std::unordered_map<const controls::Control*, QWidget*> widgets_;
+    // The controls without a widget yet, in the order they were declared.
+    std::vector<controls::Control*> waiting_;
+    // The pages whose controls have their widgets.
+    std::set<Page> openPages_;
+    bool building_ = false;
+    bool detached_ = false;
 };
 
 }  // namespace qtview

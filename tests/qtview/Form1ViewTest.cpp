@@ -2,10 +2,13 @@
 
 #include "officer/Form1Fixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,10 +26,12 @@ protected:
         view.show();
     }
 
+    // The widget of a control, built now if its page has not been shown.
     template <typename Widget>
     Widget& widget(const char* name)
     {
-        auto* found = view.findChild<Widget*>(name);
+        const controls::Control* control = form.find(name);
+        auto* found = control ? qobject_cast<Widget*>(view.widgetOf(*control)) : nullptr;
         if (!found)
             throw std::logic_error(std::string("no widget ") + name);
         return *found;
@@ -81,6 +86,27 @@ TEST_F(Form1ViewTest, ALoadedYearLongerThanTheLimitShowsWhole)
     EXPECT_EQ(widget<QLineEdit>("Text10").text(), "-12345");
 }
 
+TEST_F(Form1ViewTest, APageFirstShownAfterTheRosterOpenedShowsWhatItsControlsHold)
+{
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(view.findChild<QLineEdit*>("Text4"), nullptr) << "the ability page is built before it is shown";
+    form.Text4.setText("87");
+    form.Combo48.setListIndex(2);
+
+    auto& tabs = widget<QTabWidget>("SSTab1");
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());
+
+    auto* leadership = view.findChild<QLineEdit*>("Text4");
+    auto* growth = view.findChild<QComboBox*>("Combo48");
+    ASSERT_NE(leadership, nullptr);
+    ASSERT_NE(growth, nullptr);
+    EXPECT_TRUE(leadership->isVisible());
+    EXPECT_TRUE(leadership->isEnabled());
+    EXPECT_EQ(leadership->text(), QString("87"));
+    EXPECT_EQ(growth->currentIndex(), 2);
+    EXPECT_EQ(growth->count(), form.Combo48.listCount());
+}
+
 class VelmoretViewTest : public Form1ViewTest {
 protected:
     VelmoretViewTest() : Form1ViewTest(velmoretSettings()) {}
@@ -89,6 +115,8 @@ protected:
 TEST_F(VelmoretViewTest, PagesAreUsableAtOnceAndThereIsNoRosterCopyButton)
 {
     EXPECT_TRUE(widget<QLineEdit>("Text1").isEnabled());
+    form.SSTab1.setCurrentTab(2);  // where the other builds have the button
+    EXPECT_NE(view.findChild<QLineEdit*>("Text15"), nullptr);
     EXPECT_EQ(view.findChild<QPushButton*>("Command6"), nullptr);
 }
 

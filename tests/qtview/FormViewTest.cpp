@@ -39,10 +39,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
 
+    // The widget of a control, built now if its page has not been shown.
     template <typename Widget>
     Widget& widgetOf(const controls::Control& control)
     {
-        auto* widget = view.findChild<Widget*>(QString::fromStdString(control.name()));
+        auto* widget = qobject_cast<Widget*>(view.widgetOf(control));
         if (!widget)
             throw std::logic_error("no widget of the expected type for " + control.name());
         return *widget;
@@ -64,15 +65,14 @@ TEST_F(FormViewTest, EveryControlHasAWidgetNamedAfterItAtItsPlace)
             EXPECT_NE(view.findChild<QTimer*>(name), nullptr);
             continue;
         }
-        const QWidget* widget = view.findChild<QWidget*>(name);
+        const QWidget* widget = view.widgetOf(*control);
         ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName(), name);
         const controls::Geometry& place = control->geometry();
         EXPECT_EQ(widget->size(), QSize(place.width / 15, place.height / 15));
         // A place counts from the container's top-left corner; on a tab
         // control that is above the tab row.
-        const QWidget* container = control->container()
-                                       ? view.findChild<QWidget*>(QString::fromStdString(control->container()->name()))
-                                       : &view;
+        const QWidget* container = control->container() ? view.widgetOf(*control->container()) : &view;
         ASSERT_NE(container, nullptr);
         EXPECT_EQ(widget->mapTo(container, QPoint(0, 0)), QPoint(place.left / 15, place.top / 15));
     }
@@ -85,6 +85,51 @@ TEST_F(FormViewTest, TabPagesBeginBelowTheTabRow)
     EXPECT_GE(page->mapTo(&tabs, QPoint(0, 0)).y(), tabs.tabBar()->geometry().bottom());
     EXPECT_EQ(widgetOf<QLineEdit>(form.Text3).parentWidget(), page);
     EXPECT_EQ(widgetOf<QGroupBox>(form.Frame2).parentWidget(), tabs.widget(1));
+}
+
+TEST_F(FormViewTest, AHiddenPageGetsItsWidgetsWhenFirstShownFromWhatItsControlsHoldThen)
+{
+    EXPECT_EQ(view.findChild<QGroupBox*>("Frame2"), nullptr);
+    form.Label3.setCaption("武力");
+    form.Label3.setTooltip("1-100");
+    form.Frame2.setEnabled(false);
+
+    auto& tabs = widgetOf<QTabWidget>(form.SSTab1);
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());
+
+    auto* frame = view.findChild<QGroupBox*>("Frame2");
+    auto* label = view.findChild<QLabel*>("Label3");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(frame->parentWidget(), tabs.widget(1));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString("武力"));
+    EXPECT_EQ(label->toolTip(), QString("1-100"));
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_EQ(label->accessibleName(), QString("武力"));
+
+    // Shown again, the page keeps its widgets, and they follow their controls.
+    form.SSTab1.setCurrentTab(0);
+    form.SSTab1.setCurrentTab(1);
+    EXPECT_EQ(view.findChild<QLabel*>("Label3"), label);
+    form.Label3.setCaption("知力");
+    EXPECT_EQ(label->text(), QString("知力"));
+}
+
+TEST_F(FormViewTest, APageAskedForIsBuiltWithoutBeingShown)
+{
+    auto& label = widgetOf<QLabel>(form.Label3);
+    EXPECT_EQ(widgetOf<QTabWidget>(form.SSTab1).currentIndex(), 0);
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.parentWidget(), &widgetOf<QGroupBox>(form.Frame2));
+}
+
+TEST_F(FormViewTest, ADetachedWindowBuildsNoMorePages)
+{
+    view.detach();
+    form.SSTab1.setCurrentTab(1);
+    EXPECT_EQ(view.findChild<QGroupBox*>("Frame2"), nullptr);
+    EXPECT_EQ(view.widgetOf(form.Frame2), nullptr);
 }
 
 TEST_F(FormViewTest, WindowShowsTheCaptionAtAFixedSizeWithoutMinimiseOrMaximise)
@@ -405,6 +450,27 @@ TEST_F(FormViewTest, ADetachedWindowPassesNothingOn)
     QTest::keyClicks(&widgetOf<QLineEdit>(form.Text1), "a");
     EXPECT_EQ(clicksOf(form.Command1), 0);
     EXPECT_EQ(form.Text1.text(), "");
+}
+
+// Mistakes in a window's declaration show at once, on pages not shown too.
+TEST(FormViewDeclaration, AControlOffItsContainersPagesOrAheadOfItsContainerIsRefused)
+{
+    testing_support::ScriptedHost host;
+    {
+        controls::Form form(host, "Form");
+        controls::TabControl tabs(form, "SSTab1");
+        tabs.setTabCaptions({"甲", "乙"});
+        controls::Label label(form, "Label1");
+        label.placeIn(tabs, 2);
+        EXPECT_THROW(qtview::FormView{form}, std::logic_error);
+    }
+    {
+        controls::Form form(host, "Form");
+        controls::Label label(form, "Label1");
+        controls::Frame frame(form, "Frame1");
+        label.placeIn(frame);
+        EXPECT_THROW(qtview::FormView{form}, std::logic_error);
+    }
 }
 
 TEST(FormViewLifetime, WindowAndFormMayEndInEitherOrder)
