@@ -4,11 +4,14 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -18,14 +21,21 @@ constexpr UChar replacementCharacter = 0xFFFD;
 // ICU's exact names for Microsoft's tables. "cp950" would be an IBM table;
 // windows-950-2000 maps Big5's user-defined area to the Private Use Area as
 // Windows does.
-const char* converterName(CodePage codePage) {
-    switch (codePage) {
-    case CodePage::Big5:
-        return "windows-950-2000";
-    case CodePage::Gbk:
-        return "windows-936-2000";
-    case CodePage::ShiftJis:
-        return "ibm-943_P15A-2003";  // Windows 932, alias windows-31j
+struct IcuTable {
+    CodePage codePage;
+    const char* converterName;
+};
+constexpr IcuTable IcuTables[] = {
+    {CodePage::Big5, "windows-950-2000"},
+    {CodePage::Gbk, "windows-936-2000"},
+    {CodePage::ShiftJis, "ibm-943_P15A-2003"},  // Windows 932, alias windows-31j
+};
+
+std::size_t tableIndex(CodePage codePage) {
+    for (std::size_t index = 0; index < std::size(IcuTables); ++index) {
+        if (IcuTables[index].codePage == codePage) {
+            return index;
+        }
     }
     throw std::invalid_argument("Unknown code page " + std::to_string(static_cast<int>(codePage)));
 }
@@ -102,8 +112,7 @@ void substituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, 
     }
 }
 
-Converter openConverter(CodePage codePage) {
-    const char* name = converterName(codePage);
+Converter openConverter(const char* name) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(name, &status));
     if (U_FAILURE(status)) {
@@ -119,31 +128,118 @@ Converter openConverter(CodePage codePage) {
     return converter;
 }
 
-// A converter of this thread for the code page, reset for a new text.
-// Opening one costs more than a name field takes to convert, and the roster
-// converts 300 of them in a row.
-UConverter* converterFor(CodePage codePage) {
-    thread_local std::map<CodePage, Converter> converters;
-    Converter& converter = converters[codePage];
-    if (!converter) {
-        converter = openConverter(codePage);
-    }
-    ucnv_reset(converter.get());
-    return converter.get();
+// No code stands for U+0000 (a zero byte ends every field): in the tables of
+// learnt codes it marks a code not seen yet.
+constexpr char16_t NotLearnt = 0;
+
+// A unit that can go into those tables: a character of its own, and not the
+// replacement for bytes that did not decode.
+bool isLearnable(char16_t unit) {
+    return unit != NotLearnt && unit != replacementCharacter && !U16_IS_SURROGATE(unit);
 }
 
-std::u16string decodeToUtf16(UConverter* converter, std::string_view bytes) {
-    // These code pages turn one byte into at most one UTF-16 unit; twice that is ample.
-    std::u16string text(2 * bytes.size(), u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(converter, text.data(), icuLength(text.size() + 1), bytes.data(),
-                                         icuLength(bytes.size()), &status);
-    if (status == U_STRING_NOT_TERMINATED_WARNING) {
-        status = U_ZERO_ERROR;
+// The converter of one code page, and the characters its one- and two-byte
+// codes stood for in the texts it decoded so far. ICU costs far more per call
+// than a name field takes to look up, and the roster decodes 300 fields at
+// once, again at each new officer. These code pages are stateless and no code
+// is longer than two bytes, so a code that ICU once decoded to a character
+// stands for that character wherever a character starts with it: a byte is
+// either a whole code or the first of two, never both.
+class CodePageConverter {
+public:
+    explicit CodePageConverter(const char* converterName) : converter_(openConverter(converterName)) {}
+
+    UConverter* converter() const { return converter_.get(); }
+
+    std::string decode(std::string_view field) {
+        // One character of one or two bytes takes at most three UTF-8 bytes.
+        std::string text(3 * field.size(), '\0');
+        std::size_t length = 0;
+        for (std::size_t index = 0; index < field.size();) {
+            std::string_view code = field.substr(index, 1);
+            if (entryOf(code) == NotLearnt && index + 1 < field.size()) {
+                code = field.substr(index, 2);
+            }
+            const char16_t character = entryOf(code);
+            if (character == NotLearnt) {
+                text = decodeLearning(field);
+                return text;
+            }
+            U8_APPEND_UNSAFE(text.data(), length, character);
+            index += code.size();
+        }
+        text.resize(length);
+        return text;
     }
-    check(status, "Decoding");
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+
+    // What ICU makes of the bytes, valid until the next call.
+    std::u16string_view decodeWithIcu(std::string_view bytes) {
+        // These code pages turn one byte into at most one UTF-16 unit; twice that is ample.
+        units_.resize(2 * bytes.size());
+        sources_.resize(units_.size());
+        UChar* target = units_.data();
+        const char* source = bytes.data();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_toUnicode(converter(), &target, target + units_.size(), &source, source + bytes.size(),
+                       sources_.data(), true, &status);
+        if (U_FAILURE(status)) {
+            // Only a conversion that ends well leaves the converter reset.
+            ucnv_resetToUnicode(converter());
+            check(status, "Decoding");
+        }
+        return {units_.data(), static_cast<std::size_t>(target - units_.data())};
+    }
+
+private:
+    // Decodes the field with ICU, and learns the codes that became a character.
+    std::string decodeLearning(std::string_view field) {
+        const std::u16string_view text = decodeWithIcu(field);
+        for (std::size_t unit = 0; unit < text.size(); ++unit) {
+            // Where the unit's bytes begin and end.
+            const int32_t start = sources_[unit];
+            const int32_t end = unit + 1 < text.size() ? sources_[unit + 1] : icuLength(field.size());
+            // A character of two units shares its start with its neighbour.
+            const bool wholeCharacter = (unit == 0 || sources_[unit - 1] != start) && start >= 0 &&
+                                        (end - start == 1 || end - start == 2);
+            if (wholeCharacter && isLearnable(text[unit])) {
+                entryOf(field.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))) =
+                    text[unit];
+            }
+        }
+        return toUtf8(text);
+    }
+
+    char16_t& entryOf(std::string_view code) {
+        const auto first = static_cast<unsigned char>(code[0]);
+        if (code.size() == 1) {
+            return oneByteCodes_[first];
+        }
+        auto& codes = twoByteCodes_[first];
+        if (!codes) {
+            codes = std::make_unique<CodeTable>();
+        }
+        return (*codes)[static_cast<unsigned char>(code[1])];
+    }
+
+    using CodeTable = std::array<char16_t, 0x100>;
+    Converter converter_;
+    CodeTable oneByteCodes_{};
+    // By first byte, each made when a code first starts with it.
+    std::array<std::unique_ptr<CodeTable>, 0x100> twoByteCodes_;
+    // Kept from text to text: a name field then costs no allocation.
+    std::u16string units_;
+    std::vector<int32_t> sources_;
+};
+
+// The converter of this thread for the code page. Opening one costs more
+// than a name field takes to convert.
+CodePageConverter& converterFor(CodePage codePage) {
+    thread_local std::array<std::unique_ptr<CodePageConverter>, std::size(IcuTables)> converters;
+    const std::size_t index = tableIndex(codePage);
+    if (!converters[index]) {
+        converters[index] = std::make_unique<CodePageConverter>(IcuTables[index].converterName);
+    }
+    return *converters[index];
 }
 
 // The first whole character of `original` that `roundTrip` does not repeat.
@@ -168,10 +264,7 @@ std::string decode(CodePage codePage, std::span<const std::uint8_t> bytes) {
     const auto zero = std::ranges::find(bytes, std::uint8_t{0});
     const std::string_view field(reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<std::size_t>(zero - bytes.begin()));
-    if (field.empty()) {
-        return {};
-    }
-    return toUtf8(decodeToUtf16(converterFor(codePage), field));
+    return converterFor(codePage).decode(field);
 }
 
 std::vector<std::uint8_t> encode(CodePage codePage, std::string_view utf8) {
@@ -179,7 +272,8 @@ std::vector<std::uint8_t> encode(CodePage codePage, std::string_view utf8) {
         return {};
     }
     const std::u16string text = toUtf16(utf8);
-    UConverter* const converter = converterFor(codePage);
+    CodePageConverter& codePageConverter = converterFor(codePage);
+    UConverter* const converter = codePageConverter.converter();
 
     UErrorCode status = U_ZERO_ERROR;
     const std::string bytes = convertWithPreflight<char>(
@@ -197,7 +291,7 @@ std::vector<std::uint8_t> encode(CodePage codePage, std::string_view utf8) {
     }
     check(status, "Encoding");
 
-    const std::u16string roundTrip = decodeToUtf16(converter, bytes);
+    const std::u16string_view roundTrip = codePageConverter.decodeWithIcu(bytes);
     if (roundTrip != text) {
         throw UnencodableCharacter(firstDifference(text, roundTrip));
     }
