@@ -1,16 +1,15 @@
 #pragma once
 
 #include "controls/Control.h"
+#include "controls/PictureBytes.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace controls {
 
 // A picture as its file's bytes (JPEG or BMP); the view decodes it.
 struct Picture {
-    std::vector<std::uint8_t> encoded;
+    PictureBytes encoded;
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

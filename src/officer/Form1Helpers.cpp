@@ -36,7 +36,9 @@ void Form1::Combo53_Click()
     controls::PictureRef picture;
     try {
         const auto path = platform::resolvePath("3D\\" + std::to_string(preset) + ".jpg");
-        picture = std::make_shared<const controls::Picture>(controls::Picture{platform::readWholeFile(path)});
+        const std::vector<std::uint8_t> bytes = platform::readWholeFile(path);
+        picture = std::make_shared<const controls::Picture>(
+            controls::Picture{controls::PictureBytes(bytes.begin(), bytes.end())});
     } catch (const std::exception&) {
         picture = nullptr;
     }

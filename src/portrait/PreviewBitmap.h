@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/PictureBytes.h"
 #include "settings/BuildSettings.h"
 #include "platform/Registry.h"
 #include "portrait/FaceCategory.h"
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // The pictures the two portrait windows show, as complete Windows BMP files
 // held in memory, ready for any picture loader that reads BMP: the built-in
@@ -19,7 +19,7 @@
 // file cannot be found or read.
 namespace portrait {
 
-using BitmapFile = std::vector<std::uint8_t>;
+using BitmapFile = controls::PictureBytes;
 
 // The face at `position` of the historical, alternate or new-officer list.
 BitmapFile previewOfGameFace(const BuildSettings& build, const platform::Registry& registry,

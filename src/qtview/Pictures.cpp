@@ -9,13 +9,13 @@
 namespace qtview {
 namespace {
 
-std::uint32_t readUint32(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+std::uint32_t readUint32(const controls::PictureBytes& bytes, std::size_t offset)
 {
     return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
            static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
 
-std::uint16_t readUint16(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+std::uint16_t readUint16(const controls::PictureBytes& bytes, std::size_t offset)
 {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
@@ -33,7 +33,7 @@ void releasePicture(void* keptPicture)
 std::optional<QImage> topDownBitmapImage(const controls::PictureRef& picture)
 {
     constexpr std::size_t HeaderSize = 54;
-    const std::vector<std::uint8_t>& bytes = picture->encoded;
+    const controls::PictureBytes& bytes = picture->encoded;
     if (bytes.size() < HeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
         return std::nullopt;
     const std::uint32_t pixelOffset = readUint32(bytes, 10);

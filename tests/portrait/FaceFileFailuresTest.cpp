@@ -21,7 +21,7 @@ using GameFile = GameInstallFixture::GameFile;
 using FaceFileFailures = GameInstallFixture;
 
 // The pixels of a bitmap, after its 54-byte header.
-Bytes pixelsOf(const Bytes& bitmap)
+Bytes pixelsOf(const BitmapFile& bitmap)
 {
     return {bitmap.begin() + 54, bitmap.end()};
 }
@@ -120,7 +120,7 @@ TEST_F(FaceFileFailures, FaceOfAFileTooShortToHoldItIsBlack)
 {
     makeSparseFile(pathOf(GameFile::AddedFace), 100, {{99, 0xFF}});
 
-    const Bytes bitmap = previewOfAddedFace(build, registry, AddedFaceFileName, 0);
+    const BitmapFile bitmap = previewOfAddedFace(build, registry, AddedFaceFileName, 0);
 
     EXPECT_EQ(pixelsOf(bitmap), Bytes(FacePixelBlockSize, 0));
 }
@@ -129,7 +129,7 @@ TEST_F(FaceFileFailures, FaceCutShortByTheEndOfTheFileIsBlackFromThere)
 {
     makeSparseFile(pathOf(GameFile::FaceArchive), FaceDataStart + 10, {{FaceDataStart + 9, 0x77}});
 
-    const Bytes bitmap = previewOfGameFace(build, registry, FaceCategory::Historical, 0);
+    const BitmapFile bitmap = previewOfGameFace(build, registry, FaceCategory::Historical, 0);
 
     Bytes expected(FacePixelBlockSize, 0);
     expected[9] = 0x77;

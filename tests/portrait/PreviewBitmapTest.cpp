@@ -38,7 +38,7 @@ const Bytes ExpectedCritPictureHeader = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
-Bytes headerOf(const Bytes& bitmap)
+Bytes headerOf(const BitmapFile& bitmap)
 {
     return {bitmap.begin(), bitmap.begin() + 54};
 }
@@ -62,7 +62,7 @@ TEST_F(PreviewBitmap, GameFaceIsTheHeaderFollowedByTheFacePixels)
     makeSparseFile(pathOf(GameFile::FaceArchive), alternate0 + FacePixelBlockSize,
                    {{alternate0, 0x11}, {alternate0 + 1, 0x22}, {alternate0 + FacePixelBlockSize - 1, 0x33}});
 
-    const Bytes bitmap = previewOfGameFace(build, registry, FaceCategory::Alternate, 0);
+    const BitmapFile bitmap = previewOfGameFace(build, registry, FaceCategory::Alternate, 0);
 
     ASSERT_EQ(bitmap.size(), 172854u);
     EXPECT_EQ(headerOf(bitmap), ExpectedFaceHeader);
@@ -76,7 +76,7 @@ TEST_F(PreviewBitmap, AddedFaceComesFromItsPlaceInThePlayersFile)
     const std::uint64_t face2 = AddedFaceDataStart + FaceEntryStride * 2;
     makeSparseFile(pathOf(GameFile::AddedFace), face2 + 1, {{face2, 0x44}});
 
-    const Bytes bitmap = previewOfAddedFace(build, registry, AddedFaceFileName, 2);
+    const BitmapFile bitmap = previewOfAddedFace(build, registry, AddedFaceFileName, 2);
 
     ASSERT_EQ(bitmap.size(), 172854u);
     EXPECT_EQ(headerOf(bitmap), ExpectedFaceHeader);
@@ -89,7 +89,7 @@ TEST_F(PreviewBitmap, CritPictureIsTheHeaderFollowedByThePicturePixels)
     makeSparseFile(pathOf(GameFile::ResourceArchive), picture61 + CritPicturePixelBlockSize,
                    {{picture61, 0x55}, {picture61 + CritPicturePixelBlockSize - 1, 0x66}});
 
-    const Bytes bitmap = previewOfCritPicture(build, registry, 61);
+    const BitmapFile bitmap = previewOfCritPicture(build, registry, 61);
 
     ASSERT_EQ(bitmap.size(), 1048630u);
     EXPECT_EQ(headerOf(bitmap), ExpectedCritPictureHeader);

@@ -51,7 +51,7 @@ controls::PictureRef topDownBmp(int width, const std::vector<std::vector<Rgb>>& 
             bytes.insert(bytes.end(), {pixel.blue, pixel.green, pixel.red});
         bytes.resize(bytes.size() + static_cast<std::size_t>(stride - width * 3));
     }
-    return std::make_shared<controls::Picture>(controls::Picture{std::move(bytes)});
+    return std::make_shared<controls::Picture>(controls::Picture{controls::PictureBytes(bytes.begin(), bytes.end())});
 }
 
 controls::PictureRef jpeg(int width, int height)
