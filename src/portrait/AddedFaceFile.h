@@ -40,7 +40,8 @@ public:
     // zero (black).
     void readFacePixels(int face, FacePixels out) const;
 
-    // The critical-hit picture chosen for face j of the file.
+    // The critical-hit picture chosen for face j of the file. A file too
+    // short to hold that byte throws platform::FileError.
     std::uint8_t critPictureNumber(int face) const;
     // Changes that one byte and nothing else.
     void setCritPictureNumber(int face, std::uint8_t picture);

@@ -37,7 +37,8 @@ public:
     // player's files.
     void readFacePixels(FaceCategory category, int position, FacePixels out) const;
 
-    // The critical-hit picture chosen for face number `faceNumber`.
+    // The critical-hit picture chosen for face number `faceNumber`. An
+    // archive too short to hold that byte throws platform::FileError.
     std::uint8_t critPictureNumber(int faceNumber) const;
     // Changes that one byte and nothing else.
     void setCritPictureNumber(int faceNumber, std::uint8_t picture);
