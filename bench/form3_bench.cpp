@@ -113,13 +113,41 @@ void SearchForZeroWithTheResultListShown(benchmark::State& state)
 }
 BENCHMARK(SearchForZeroWithTheResultListShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each pick reads its picture afresh, builds the bitmap and has the view
-// decode and show it. A bare read of the same block runs after every pick,
-// so that both are measured under the same conditions; the counters give the
-// bare read and the pick's multiple of it.
-void CritPicturePickBesideAPlainRead(benchmark::State& state)
+// Runs `show(picture)` for pictures 60 and 61 in turn, each followed by a bare
+// read of the same block, so that both are measured under the same
+// conditions. The iteration time is that of `show`; the counters give the
+// bare read and `show`'s multiple of it.
+template <typename Show>
+void measureBesideAPlainRead(benchmark::State& state, const Installation& installation, Show show)
 {
     using Clock = std::chrono::steady_clock;
+    std::vector<std::uint8_t> block(portrait::CritPicturePixelBlockSize);
+    Clock::duration showing{};
+    Clock::duration reading{};
+    int picture = PicturePickedFirst;
+    for (auto _ : state) {
+        picture = picture == PicturePickedFirst ? PicturePickedNext : PicturePickedFirst;
+        const auto start = Clock::now();
+        show(picture);
+        const auto shown = Clock::now();
+        ByteFile::open(installation.resourceArchive(), ByteFile::Access::Read).readAt(pictureOffset(picture), block);
+        benchmark::DoNotOptimize(block.data());
+        const auto read = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        showing += shown - start;
+        reading += read - shown;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["plain_read_us"] =
+        std::chrono::duration<double, std::micro>(reading).count() / std::max(iterations, 1.0);
+    state.counters["per_plain_read"] =
+        std::chrono::duration<double>(showing).count() / std::chrono::duration<double>(reading).count();
+}
+
+// A pick through the window: the picture read afresh, its bitmap built, and
+// the view making it its picture and painting it.
+void CritPicturePickBesideAPlainRead(benchmark::State& state)
+{
     Installation installation;
     ShownImageSettings window(installation);
     window.form.Command3.click();
@@ -129,61 +157,23 @@ void CritPicturePickBesideAPlainRead(benchmark::State& state)
         return;
     }
     QCoreApplication::processEvents();
-    std::vector<std::uint8_t> block(portrait::CritPicturePixelBlockSize);
-    Clock::duration picking{};
-    Clock::duration reading{};
-    int picture = PicturePickedFirst;
-    for (auto _ : state) {
-        picture = picture == PicturePickedFirst ? PicturePickedNext : PicturePickedFirst;
-        const auto start = Clock::now();
+    measureBesideAPlainRead(state, installation, [critPictureWindow](int picture) {
         critPictureWindow->Combo1.choose(picture);
         QCoreApplication::processEvents();
-        const auto picked = Clock::now();
-        ByteFile::open(installation.resourceArchive(), ByteFile::Access::Read).readAt(pictureOffset(picture), block);
-        benchmark::DoNotOptimize(block.data());
-        const auto read = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(picked - start).count());
-        picking += picked - start;
-        reading += read - picked;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["plain_read_us"] =
-        std::chrono::duration<double, std::micro>(reading).count() / std::max(iterations, 1.0);
-    state.counters["pick_per_plain_read"] =
-        std::chrono::duration<double>(picking).count() / std::chrono::duration<double>(reading).count();
+    });
 }
 BENCHMARK(CritPicturePickBesideAPlainRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The preview itself, Qt decoding included, without a window: the picture read
-// afresh into its bitmap and made into a pixmap, beside a bare read of the
-// same block under the same conditions.
+// afresh into its bitmap and made into a pixmap.
 void CritPicturePreviewDecodedBesideAPlainRead(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Installation installation;
-    std::vector<std::uint8_t> block(portrait::CritPicturePixelBlockSize);
-    Clock::duration previewing{};
-    Clock::duration reading{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const auto picture = std::make_shared<const controls::Picture>(controls::Picture{
-            portrait::previewOfCritPicture(Installation::build(), installation.registry(), PicturePickedNext)});
-        const QPixmap shown = qtview::decodePicture(picture);
-        benchmark::DoNotOptimize(shown.cacheKey());
-        const auto previewed = Clock::now();
-        ByteFile::open(installation.resourceArchive(), ByteFile::Access::Read)
-            .readAt(pictureOffset(PicturePickedNext), block);
-        benchmark::DoNotOptimize(block.data());
-        const auto read = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(previewed - start).count());
-        previewing += previewed - start;
-        reading += read - previewed;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["plain_read_us"] =
-        std::chrono::duration<double, std::micro>(reading).count() / std::max(iterations, 1.0);
-    state.counters["preview_per_plain_read"] =
-        std::chrono::duration<double>(previewing).count() / std::chrono::duration<double>(reading).count();
+    measureBesideAPlainRead(state, installation, [&installation](int picture) {
+        const auto bitmap = std::make_shared<const controls::Picture>(controls::Picture{
+            portrait::previewOfCritPicture(Installation::build(), installation.registry(), picture)});
+        benchmark::DoNotOptimize(qtview::decodePicture(bitmap).cacheKey());
+    });
 }
 BENCHMARK(CritPicturePreviewDecodedBesideAPlainRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -131,9 +131,9 @@ private:
     void previewGameFace(FaceCategory category, int position);
     // Fills Combo5 and its tables from the player face files.
     void listAddedFaces();
-    // Sets the category of the first face whose item holds `faceNumberText`;
+    // Sets the category of the first face whose item holds `shownNumber`;
     // false when none does.
-    bool preselect(const std::string& faceNumberText);
+    bool preselect(const std::string& shownNumber);
 
     const BuildSettings& build_;
     const platform::Registry& registry_;

@@ -3,6 +3,7 @@
 #include "portrait/FaceLists.h"
 #include "portrait/PreviewPicture.h"
 
+#include <algorithm>
 
 // Choosing a category, previewing the chosen face and handing its number back.
 
@@ -50,14 +51,12 @@ void Form2::Option4_Click()
 // Only the category's own list can be used; the others keep their items.
 void Form2::chooseCategory(FaceCategory category)
 {
-    void (Form2::*preview)() = nullptr;
-    for (const CategoryControls& row : categories()) {
+    const auto rows = categories();
+    for (const CategoryControls& row : rows)
         row.list.setEnabled(row.category == category);
-        if (row.category == category)
-            preview = row.preview;
-    }
     Command3.setEnabled(true);
-    (this->*preview)();
+    const auto chosen = std::ranges::find(rows, category, &CategoryControls::category);
+    (this->*chosen->preview)();
 }
 
 void Form2::Combo1_Click()
@@ -104,8 +103,8 @@ void Form2::previewGameFace(FaceCategory category, int position)
 void Form2::PreviewAddedFace()
 {
     const int face = Combo5.listIndex();
-    Picture1.setPicture(
-        previewPicture([this, face] { return previewOfAddedFace(build_, registry_, addedFaceFileName(face), List6.at(face)); }));
+    Picture1.setPicture(previewPicture(
+        [this, face] { return previewOfAddedFace(build_, registry_, addedFaceFileName(face), List6.at(face)); }));
 }
 
 void Form2::Picture1_Change()

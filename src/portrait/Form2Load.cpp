@@ -74,12 +74,12 @@ void Form2::listAddedFaces()
 
 // The first item, list by list, whose text holds the face-number text as it
 // stands: "12" finds "0012 許褚", an empty text the very first face.
-bool Form2::preselect(const std::string& faceNumberText)
+bool Form2::preselect(const std::string& shownNumber)
 {
     for (const CategoryControls& row : categories()) {
         const std::vector<std::string>& items = row.list.items();
         const auto found = std::ranges::find_if(
-            items, [&](const std::string& item) { return item.find(faceNumberText) != std::string::npos; });
+            items, [&](const std::string& item) { return item.find(shownNumber) != std::string::npos; });
         if (found != items.end()) {
             row.list.setListIndex(static_cast<int>(found - items.begin()));
             row.option.setValue(true);

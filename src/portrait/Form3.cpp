@@ -1,12 +1,10 @@
 #include "portrait/Form3.h"
 
-#include "platform/FileError.h"
 #include "portrait/FaceLists.h"
 #include "portrait/FileBytes.h"
 #include "portrait/Form2.h"
 #include "portrait/PreviewPicture.h"
 #include "settings/WindowFonts.h"
-
 
 namespace portrait {
 
