@@ -43,7 +43,7 @@ public:
             writeFace(archive, portrait::FaceDataStart + portrait::FaceEntryStride * entry);
         std::filesystem::resize_file(archive, portrait::FaceDataStart + portrait::FaceEntryStride * 964);
 
-        const auto faceData = locations::FaceDataFolderToList(build(), registry());
+        const auto faceData = locations::FaceDataFolder(build(), registry());
         std::filesystem::create_directories(faceData);
         for (int file = 0; file < addedFaceFiles; ++file)
             addFaceFile(faceData / faceFileName(file), 3000 + file * FacesPerFile);
@@ -125,7 +125,7 @@ BENCHMARK(OpenImageSettingsWindow)->ArgName("faceFiles")->Arg(0)->Arg(100)->Unit
 void ReadTheHeadersOfHundredPlayerFaceFiles(benchmark::State& state)
 {
     BenchInstall& install = installWith(100);
-    const auto folder = locations::FaceDataFolderToList(BenchInstall::build(), install.registry());
+    const auto folder = locations::FaceDataFolder(BenchInstall::build(), install.registry());
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files.push_back(entry.path());

@@ -2,10 +2,8 @@
 
 #include "settings/Locations.h"
 #include "platform/ByteFile.h"
-#include "platform/WindowsPath.h"
 #include "portrait/FileBytes.h"
 
-#include <string>
 #include <utility>
 
 namespace portrait {
@@ -27,7 +25,7 @@ AddedFaceFile::AddedFaceFile(std::filesystem::path path) : path_(std::move(path)
 AddedFaceFile AddedFaceFile::inFaceDataFolder(const BuildSettings& build, const platform::Registry& registry,
                                               std::string_view fileName)
 {
-    return AddedFaceFile(platform::resolvePath(locations::FaceDataFolder(build, registry) + std::string(fileName)));
+    return AddedFaceFile(locations::FaceDataFolder(build, registry) / fileName);
 }
 
 AddedFaceFileHeader AddedFaceFile::header() const

@@ -30,8 +30,8 @@ struct AddedFaceFileHeader {
 class AddedFaceFile {
 public:
     explicit AddedFaceFile(std::filesystem::path path);
-    // The file named `fileName` in this build's face-data folder, its path
-    // built afresh from the registry.
+    // The file named `fileName`, as listed, in this build's face-data folder,
+    // its path built afresh from the registry.
     static AddedFaceFile inFaceDataFolder(const BuildSettings& build, const platform::Registry& registry,
                                           std::string_view fileName);
 

@@ -48,7 +48,7 @@ void Form2::Form_Load()
 // player may add thousands of faces.
 void Form2::listAddedFaces()
 {
-    const std::filesystem::path folder = locations::FaceDataFolderToList(build_, registry_);
+    const std::filesystem::path folder = locations::FaceDataFolder(build_, registry_);
     makeFaceDataFolder(folder);
     File1 = listPlayerFaceFiles(folder);
     std::vector<AddedFaceFileHeader> headers;

@@ -63,12 +63,7 @@ void CreateSaveDataFolder(const BuildSettings& build, const platform::Registry& 
     platform::createFolders(saveDataFolderIn(documents, build));
 }
 
-std::string FaceDataFolder(const BuildSettings& build, const platform::Registry& registry)
-{
-    return gameFolder(build, registry) + "\\faceData\\";
-}
-
-std::filesystem::path FaceDataFolderToList(const BuildSettings& build, const platform::Registry& registry)
+std::filesystem::path FaceDataFolder(const BuildSettings& build, const platform::Registry& registry)
 {
     return platform::resolvePath(gameFolder(build, registry) + "\\FaceData");
 }

@@ -24,12 +24,12 @@ std::filesystem::path SaveDataFolder(const BuildSettings& build, const platform:
 // setting names the wrong place, and folders made there would hide that.
 // Throws platform::FileError, naming Documents when it is missing.
 void CreateSaveDataFolder(const BuildSettings& build, const platform::Registry& registry);
-// Documents\KOEI\<game folder>\faceData\ , Windows-style, ending in a backslash,
-// so that a file name can be appended before the path is resolved.
-std::string FaceDataFolder(const BuildSettings& build, const platform::Registry& registry);
-// Documents\KOEI\<game folder>\FaceData: the same folder, spelled as the
-// image settings window creates and lists it.
-std::filesystem::path FaceDataFolderToList(const BuildSettings& build, const platform::Registry& registry);
+// Documents\KOEI\<game folder>\FaceData, where the player's face files lie.
+// The folder is spelled "FaceData" where it is created and listed and
+// "faceData" where a file in it is opened; on a system that tells the two
+// apart, both must be one folder, so it is resolved once, as spelled for the
+// listing, and every file in it is named below that result.
+std::filesystem::path FaceDataFolder(const BuildSettings& build, const platform::Registry& registry);
 // The game's installation folder as stored (expected to end in a backslash),
 // or nothing when the registry does not hold it.
 std::optional<std::string> InstallFolder(const BuildSettings& build, const platform::Registry& registry);

@@ -34,8 +34,7 @@ protected:
                                std::initializer_list<Marker> markers);
 
     // Where the file lies in the made-up installation. The player face file's
-    // folder is spelled as the image settings window creates it ("FaceData"),
-    // while face files are opened through "faceData".
+    // folder is spelled as the image settings window creates it ("FaceData").
     std::filesystem::path pathOf(GameFile file) const;
     // A folder of its own inside the home, for tests that need one.
     std::filesystem::path scratchFolder() const;
