@@ -26,10 +26,32 @@ std::string reasonFor(int errorNumber) {
 
 constexpr std::uint64_t largestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
 
+// Why a descriptor that is not a regular file cannot be used as one, or
+// nothing when it is a regular file.
+std::optional<std::string> notARegularFile(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return reasonFor(errno);
+    }
+    if (S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return S_ISDIR(status.st_mode) ? reasonFor(EISDIR) : "這不是一般檔案，而是管道、裝置或通訊端";
+}
+
+// Opens regular files only, and never waits: a pipe with no writer would
+// keep the open waiting forever, and a device is never what is meant. So
+// the open does not block, and whatever is not a regular file is refused
+// like a file that cannot be read. (On a regular file, not blocking changes
+// nothing.)
 int openDescriptor(const std::filesystem::path& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (descriptor < 0) {
         throwLastError(path);
+    }
+    if (const auto refusal = notARegularFile(descriptor)) {
+        ::close(descriptor);
+        throw FileError(path, *refusal);
     }
     return descriptor;
 }

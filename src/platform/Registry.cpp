@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -37,7 +36,7 @@ struct ValuePath {
 ValuePath splitValuePath(std::string_view valuePath) {
     const auto separator = valuePath.rfind('\\');
     if (separator == std::string_view::npos) {
-        throw std::invalid_argument("Registry value path without a key: " + std::string(valuePath));
+        throw std::invalid_argument("登錄值路徑「" + std::string(valuePath) + "」沒有機碼");
     }
     return {valuePath.substr(0, separator), valuePath.substr(separator + 1)};
 }
@@ -171,7 +170,7 @@ std::string storableValueLine(ValuePath path, std::string_view value) {
     std::string line = std::string(path.name) + '=' + quotedWhenNeeded(value);
     const auto parsed = valueLine(line);
     if (line.find_first_of("\r\n") != std::string::npos || !parsed || parsed->name != path.name) {
-        throw std::invalid_argument("Registry value cannot be stored in a line: " + std::string(path.name));
+        throw std::invalid_argument("登錄值「" + std::string(path.name) + "」含有換行或無法存放的字元，無法寫入");
     }
     return line;
 }
@@ -179,7 +178,7 @@ std::string storableValueLine(ValuePath path, std::string_view value) {
 std::string storableSectionLine(ValuePath path) {
     std::string line = '[' + std::string(path.key) + ']';
     if (line.find_first_of("\r\n") != std::string::npos) {
-        throw std::invalid_argument("Registry key cannot be stored in a line: " + std::string(path.key));
+        throw std::invalid_argument("登錄機碼「" + std::string(path.key) + "」含有換行，無法寫入");
     }
     return line;
 }
@@ -198,7 +197,7 @@ std::string homeFolder() {
     if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
         return user->pw_dir;
     }
-    throw std::runtime_error("The home folder is unknown: HOME is not set.");
+    throw std::runtime_error("找不到使用者的主資料夾：環境變數 HOME 未設定");
 }
 
 // ${XDG_CONFIG_HOME:-$HOME/.config}; a relative XDG_CONFIG_HOME is invalid
@@ -237,9 +236,14 @@ std::optional<std::string> userDirsFolder(std::string_view quoted) {
 
 std::optional<std::string> xdgDocumentsFolder() {
     constexpr std::string_view prefix = "XDG_DOCUMENTS_DIR=";
-    std::ifstream file(configFolder() / "user-dirs.dirs");
+    std::vector<std::string> lines;
+    try {
+        lines = readLines(configFolder() / "user-dirs.dirs");
+    } catch (const FileError&) {
+        return std::nullopt;  // a file that cannot be read sets nothing, like a missing one
+    }
     std::optional<std::string> folder;
-    for (std::string line; std::getline(file, line);) {
+    for (const std::string& line : lines) {
         // As in the shell that reads this file, the last assignment counts.
         if (const std::string_view text = trimBlanks(line); text.starts_with(prefix)) {
             folder = userDirsFolder(text.substr(prefix.size()));

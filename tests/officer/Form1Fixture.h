@@ -5,6 +5,7 @@
 #include "settings/Locations.h"
 #include "officer/Form1.h"
 #include "officer/OfficerRecord.h"
+#include "support/PipeFixtures.h"
 #include "support/ScriptedHost.h"
 #include "support/TestHome.h"
 
@@ -76,6 +77,23 @@ inline OfficerRecordBytes namedRecord(std::vector<std::uint8_t> family, std::vec
     std::copy(family.begin(), family.end(), record.begin() + officer::OfficerRecord::FamilyName.offset);
     std::copy(given.begin(), given.end(), record.begin() + officer::OfficerRecord::GivenName.offset);
     return record;
+}
+
+// What stands where the officer file was: nothing, or a pipe, which an
+// ordinary open would wait on for ever.
+enum class InPlaceOfTheOfficerFile { Nothing, Pipe };
+
+inline void putInPlaceOfTheOfficerFile(const Form1Fixture& fixture, InPlaceOfTheOfficerFile what)
+{
+    if (what == InPlaceOfTheOfficerFile::Pipe)
+        replaceWithPipe(fixture.officerFile());
+    else
+        std::filesystem::remove(fixture.officerFile());
+}
+
+inline std::string nameOf(InPlaceOfTheOfficerFile what)
+{
+    return what == InPlaceOfTheOfficerFile::Pipe ? "Pipe" : "Nothing";
 }
 
 }  // namespace testing_support

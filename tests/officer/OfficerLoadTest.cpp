@@ -11,6 +11,7 @@ namespace {
 
 using officer::Form1;
 using testing_support::Form1Fixture;
+using testing_support::InPlaceOfTheOfficerFile;
 using testing_support::namedRecord;
 namespace R = officer::OfficerRecord;
 
@@ -314,14 +315,20 @@ TEST(OfficerLoadTest, BiographyWithoutAZeroByteShowsAllItsBytes)
     EXPECT_EQ(form.Text14.text(), expected);
 }
 
-TEST(OfficerLoadTest, FileGoneSinceTheRosterWasFilledShowsZerosAndStillUnlocksSaving)
+class OfficerLoadOfAnUnreadableFileTest : public ::testing::TestWithParam<InPlaceOfTheOfficerFile> {
+protected:
+    testing_support::HangGuard hangGuard;
+};
+
+TEST_P(OfficerLoadOfAnUnreadableFileTest, ShowsZerosAndStillUnlocksSaving)
 {
     Form1Fixture fixture;
     fixture.putSlot(0, velmoraSettings().NewOfficerTemplate());
     Form1& form = fixture.startAndOpenRoster();
     form.Command2.click();  // the save lock disables both buttons
     ASSERT_FALSE(form.Command2.enabled());
-    std::filesystem::remove(fixture.officerFile());
+    putInPlaceOfTheOfficerFile(fixture, GetParam());
+    const auto placeBefore = std::filesystem::symlink_status(fixture.officerFile()).type();
 
     form.List1.setListIndex(1);
 
@@ -341,8 +348,13 @@ TEST(OfficerLoadTest, FileGoneSinceTheRosterWasFilledShowsZerosAndStillUnlocksSa
     expectDebateBoxes(form, {0, 0, 0, 0, 0});
     EXPECT_TRUE(form.Command2.enabled());
     EXPECT_TRUE(form.Command4.enabled());
-    EXPECT_FALSE(std::filesystem::exists(fixture.officerFile())) << "the load never creates the file";
+    EXPECT_EQ(std::filesystem::symlink_status(fixture.officerFile()).type(), placeBefore)
+        << "the load never creates or replaces the file";
     EXPECT_EQ(fixture.host.messages.size(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, OfficerLoadOfAnUnreadableFileTest,
+                         ::testing::Values(InPlaceOfTheOfficerFile::Nothing, InPlaceOfTheOfficerFile::Pipe),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace

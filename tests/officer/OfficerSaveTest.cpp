@@ -1,8 +1,8 @@
 #include "Form1Fixture.h"
 
 #include "officer/RecordBytes.h"
-
-#include <unistd.h>
+#include "support/PermissionsBindRoot.h"
+#include "support/PipeFixtures.h"
 
 #include <array>
 #include <functional>
@@ -359,6 +359,28 @@ TEST_P(OfficerSaveEveryBuildTest, SavingTheFirstEmptySlotStoresNoneForListsWitho
     EXPECT_EQ(form.List1.item(0), "山山");
 }
 
+// A pipe where the backup goes is never opened: a fresh backup takes its
+// place whole, and where a backup is made only when none exists, the pipe
+// counts as one. Either way the save goes on.
+TEST_P(OfficerSaveEveryBuildTest, APipeInPlaceOfTheBackupDoesNotStopTheSave)
+{
+    const testing_support::HangGuard hangGuard;
+    const BuildSettings& build = *GetParam();
+    Form1Fixture fixture(build);
+    Form1& form = showSlot1(fixture, build.NewOfficerTemplate());
+    testing_support::replaceWithPipe(fixture.backupFile());
+    const auto before = fixture.fileBytes();
+    form.Text4.setText("10");
+    pressSave(form);
+
+    EXPECT_TRUE(fixture.host.messages.empty());
+    EXPECT_EQ(fixture.slot(1)[R::Leadership.offset], 10);
+    if (build.BackupOnlyWhenMissing)
+        EXPECT_EQ(std::filesystem::status(fixture.backupFile()).type(), std::filesystem::file_type::fifo);
+    else
+        EXPECT_EQ(readFile(fixture.backupFile()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBuild, OfficerSaveEveryBuildTest, ::testing::ValuesIn(EveryBuild), testNameOfBuild);
 
 TEST(OfficerSaveTest, StoredBitsBelowTheBoxesAreDropped)
@@ -397,14 +419,20 @@ const std::vector<FileProblem> FileProblems = {
     {"OfficerFileReadOnly",
      [](const Form1Fixture& fixture) {
          std::filesystem::permissions(fixture.officerFile(), std::filesystem::perms::owner_read);
-         if (access(fixture.officerFile().c_str(), W_OK) == 0)
-             GTEST_SKIP() << "permissions do not stop this user from writing";
      },
      "MakeData.s11"},
+    {"OfficerFileIsAPipe",
+     [](const Form1Fixture& fixture) { testing_support::replaceWithPipe(fixture.officerFile()); }, "MakeData.s11"},
 };
 
 class OfficerSaveFileProblemTest
-    : public ::testing::TestWithParam<std::tuple<const BuildSettings*, FileProblem>> {};
+    : public ::testing::TestWithParam<std::tuple<const BuildSettings*, FileProblem>> {
+protected:
+    // A read-only file stops root too, and a pipe that would make an open
+    // wait ends the test instead of the run.
+    testing_support::PermissionsBindRoot permissionsBindRoot;
+    testing_support::HangGuard hangGuard;
+};
 
 TEST_P(OfficerSaveFileProblemTest, IsToldAndTheOfficerFileStaysAsItWas)
 {
@@ -412,8 +440,6 @@ TEST_P(OfficerSaveFileProblemTest, IsToldAndTheOfficerFileStaysAsItWas)
     Form1Fixture fixture(*build);
     Form1& form = showSlot1(fixture, build->NewOfficerTemplate());
     problem.cause(fixture);
-    if (IsSkipped())
-        return;
     const bool existed = std::filesystem::exists(fixture.officerFile());
     const auto before = fixture.fileBytes();
     form.Text4.setText("10");

@@ -3,6 +3,7 @@
 namespace {
 
 using testing_support::Form1Fixture;
+using testing_support::InPlaceOfTheOfficerFile;
 using testing_support::namedRecord;
 
 constexpr int SlotSize = officer::OfficerFile::RecordSize;
@@ -58,19 +59,29 @@ TEST(RosterTest, JapaneseEditionDecodesNamesAsShiftJis)
     EXPECT_EQ(fixture.startAndOpenRoster().List1.item(0), "張飛");
 }
 
-TEST(RosterTest, OpeningAMissingFileSaysSoAndLeavesTheRosterEmpty)
+class RosterOfAnUnreadableFileTest : public ::testing::TestWithParam<InPlaceOfTheOfficerFile> {
+protected:
+    testing_support::HangGuard hangGuard;
+};
+
+TEST_P(RosterOfAnUnreadableFileTest, SaysSoAndLeavesTheRosterEmpty)
 {
     Form1Fixture fixture;
     officer::Form1& form = fixture.start();
-    std::filesystem::remove(fixture.officerFile());
+    putInPlaceOfTheOfficerFile(fixture, GetParam());
+    const auto placeBefore = std::filesystem::symlink_status(fixture.officerFile()).type();
     form.Command1.click();
     ASSERT_EQ(fixture.host.messages.size(), 2u);
     EXPECT_EQ(fixture.host.messages[1].title, " 錯誤");
     EXPECT_NE(fixture.host.messages[1].text.find("MakeData.s11"), std::string::npos);
     EXPECT_EQ(form.List1.listCount(), 0);
     EXPECT_TRUE(form.Command1.enabled());
-    EXPECT_FALSE(std::filesystem::exists(fixture.officerFile()));
+    EXPECT_EQ(std::filesystem::symlink_status(fixture.officerFile()).type(), placeBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheFile, RosterOfAnUnreadableFileTest,
+                         ::testing::Values(InPlaceOfTheOfficerFile::Nothing, InPlaceOfTheOfficerFile::Pipe),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(RosterTest, NewOfficerGoesIntoTheFirstFreeSlotOnly)
 {

@@ -6,6 +6,8 @@
 #include "portrait/FaceLists.h"
 #include "portrait/ResourceArchive.h"
 #include "settings/BitmapHeaders.h"
+#include "support/PipeFixtures.h"
+#include "support/PermissionsBindRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +234,7 @@ struct FileProblem {
     std::function<void(const std::filesystem::path&, std::uint64_t offset)> cause;
     const char* reason;
     bool failsReading;
-    int accessRootIgnores;  // R_OK or W_OK, 0 when root is refused too
+    int accessRefused;  // R_OK or W_OK when the problem is a permission, else 0
 };
 
 void PrintTo(const FileProblem& problem, std::ostream* out)
@@ -256,6 +258,9 @@ const std::vector<FileProblem> FileProblems = {
     {"ReadOnly",
      [](const auto& file, std::uint64_t) { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
      "沒有存取權限", false, W_OK},
+    {"IsAPipe",
+     [](const auto& file, std::uint64_t) { testing_support::replaceWithPipe(file); },
+     "這不是一般檔案", true, 0},
 };
 
 std::vector<FileProblem> problemsThatFailReading()
@@ -276,20 +281,26 @@ struct PathState {
 PathState stateOf(const std::filesystem::path& path)
 {
     const auto type = std::filesystem::status(path).type();
-    const bool readable = type == std::filesystem::file_type::regular && ::access(path.c_str(), R_OK) == 0;
+    const bool readable = type == std::filesystem::file_type::regular && testing_support::mayAccess(path.c_str(), R_OK);
     return {type, readable ? std::optional(sparseContentOf(path)) : std::nullopt};
 }
 
 class FaceFileProblem : public CritPictureWindow,
                         public ::testing::WithParamInterface<std::tuple<Face, FileProblem>> {
 protected:
-    // Causes the problem with the face's file; false when this user may
-    // access the file all the same, which only root does.
-    bool cause(const Face& face, const FileProblem& problem)
+    // Root, too, is stopped by the permissions that some problems take away;
+    // a pipe that would make an open wait ends the test instead of the run.
+    testing_support::PermissionsBindRoot permissionsBindRoot;
+    testing_support::HangGuard hangGuard;
+
+    // Causes the problem with the face's file.
+    void cause(const Face& face, const FileProblem& problem)
     {
         const auto file = pathOf(face.file);
         problem.cause(file, face.offset);
-        return problem.accessRootIgnores == 0 || ::access(file.c_str(), problem.accessRootIgnores) != 0;
+        if (problem.accessRefused != 0) {
+            ASSERT_FALSE(testing_support::mayAccess(file.c_str(), problem.accessRefused));
+        }
     }
 
     // One " 錯誤" message that names the file and the reason.
@@ -318,8 +329,7 @@ TEST_P(CritPictureWindowNotOpened, WhenTheFacesByteCannotBeRead)
     const auto& [face, problem] = GetParam();
     portrait::Form2& imageSettings = open(face.faceNumber);
     const Form2Choice choice = choiceOf(imageSettings);
-    if (!cause(face, problem))
-        GTEST_SKIP() << "permissions do not stop this user";
+    ASSERT_NO_FATAL_FAILURE(cause(face, problem));
     const PathState caused = stateOf(pathOf(face.file));
 
     imageSettings.Command3.click();
@@ -347,8 +357,7 @@ TEST_P(CritPictureNotWritten, WhenTheFacesByteCannotBeWritten)
     portrait::Form3* window = pressCritPicture();
     ASSERT_NE(window, nullptr);
     window->Combo1.choose(9);
-    if (!cause(face, problem))
-        GTEST_SKIP() << "permissions do not stop this user";
+    ASSERT_NO_FATAL_FAILURE(cause(face, problem));
     const auto otherFile = face.file == GameFile::FaceArchive ? GameFile::AddedFace : GameFile::FaceArchive;
     const PathState caused = stateOf(pathOf(face.file));
     const PathState other = stateOf(pathOf(otherFile));

@@ -55,6 +55,8 @@ TestHome::~TestHome()
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path)
 {
+    if (!std::filesystem::is_regular_file(path))
+        return {};  // reading a pipe would wait for a writer
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

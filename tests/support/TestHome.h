@@ -32,6 +32,7 @@ private:
     platform::IniRegistry registry_;
 };
 
+// The bytes of a regular file; nothing for anything else, or nothing there.
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
