@@ -37,12 +37,12 @@ std::size_t tableIndex(CodePage codePage) {
             return index;
         }
     }
-    throw std::invalid_argument("Unknown code page " + std::to_string(static_cast<int>(codePage)));
+    throw std::invalid_argument("不明的字碼頁 " + std::to_string(static_cast<int>(codePage)));
 }
 
 void check(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string(what) + " failed: " + u_errorName(status));
+        throw std::runtime_error(std::string("文字轉換失敗（") + what + "）：" + u_errorName(status));
     }
 }
 
@@ -116,8 +116,7 @@ Converter openConverter(const char* name) {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open(name, &status));
     if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("The code page converter ") + name +
-                                 " is not available: " + u_errorName(status));
+        throw std::runtime_error(std::string("無法使用字碼轉換器 ") + name + "：" + u_errorName(status));
     }
     ucnv_setToUCallBack(converter.get(), substituteReplacementCharacter, nullptr, nullptr, nullptr, &status);
     // Encode exactly: no one-way "best fit" mappings, and stop at the first
@@ -257,7 +256,7 @@ std::string firstDifference(std::u16string_view original, std::u16string_view ro
 }  // namespace
 
 UnencodableCharacter::UnencodableCharacter(std::string character)
-    : std::runtime_error("The character \"" + character + "\" has no code in this code page."),
+    : std::runtime_error("字元「" + character + "」無法以這個字碼頁存放"),
       character_(std::move(character)) {}
 
 std::string decode(CodePage codePage, std::span<const std::uint8_t> bytes) {

@@ -1,7 +1,7 @@
 #include "platform/FileError.h"
 
 #include <cerrno>
-#include <system_error>
+#include <string>
 
 namespace platform {
 
@@ -26,8 +26,36 @@ std::string describeSystemError(int errorNumber) {
     case EBUSY:
     case ETXTBSY:
         return "檔案正在使用中";
+    case EFBIG:
+        return "檔案超過系統允許的大小";
+    case EDQUOT:
+        return "磁碟配額已用完";
+    case EIO:
+        return "磁碟讀寫發生錯誤";
+    case ENAMETOOLONG:
+        return "路徑太長";
+    case ELOOP:
+        return "路徑中的捷徑（符號連結）太多層";
+    case EMFILE:
+    case ENFILE:
+        return "同時開啟的檔案太多";
+    case EEXIST:
+        return "已有同名的檔案或資料夾";
+    case ENOTEMPTY:
+        return "資料夾不是空的";
+    case EXDEV:
+        return "無法跨磁碟搬移";
+    case ENXIO:
+    case ENODEV:
+        return "裝置不存在";
+    case EAGAIN:
+        return "檔案暫時無法存取";
+    case ENOMEM:
+        return "記憶體不足";
+    case EINVAL:
+        return "無效的檔案操作";
     default:
-        return std::generic_category().message(errorNumber);
+        return "系統錯誤（代碼 " + std::to_string(errorNumber) + "）";
     }
 }
 

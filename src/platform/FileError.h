@@ -20,8 +20,8 @@ private:
     std::string reason_;
 };
 
-// What a system error number means, said to a player: the common cases in
-// the interface's language, any other in the system's own words.
+// What a system error number means, said to a player in the interface's
+// language: the cases a file operation meets by name, any other by its number.
 std::string describeSystemError(int errorNumber);
 
 }  // namespace platform

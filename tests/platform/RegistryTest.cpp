@@ -122,7 +122,13 @@ TEST_F(IniRegistryTest, RefusesWhatALineCannotHold) {
         {"NoKey", "x"},
     };
     for (const auto& [valuePath, value] : cases) {
-        EXPECT_THROW(registry.write(valuePath, value), std::invalid_argument) << valuePath;
+        try {
+            registry.write(valuePath, value);
+            ADD_FAILURE() << valuePath << ": no exception";
+        } catch (const std::invalid_argument& refusal) {
+            // Told to the player as it stands, in the interface's language.
+            EXPECT_TRUE(std::string_view(refusal.what()).starts_with("登錄")) << refusal.what();
+        }
     }
     EXPECT_EQ(readText(file), "[HKEY_CURRENT_USER\\Software\\Koei\\San11 Tc\\Install]\nInstallInfo=kept\n");
 }
