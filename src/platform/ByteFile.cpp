@@ -28,7 +28,7 @@ constexpr std::uint64_t largestOffset = static_cast<std::uint64_t>(std::numeric_
 
 // Why a descriptor that is not a regular file cannot be used as one, or
 // nothing when it is a regular file.
-std::optional<std::string> notARegularFile(int descriptor) {
+std::optional<std::string> whyNotARegularFile(int descriptor) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         return reasonFor(errno);
@@ -49,7 +49,7 @@ int openDescriptor(const std::filesystem::path& path, int flags) {
     if (descriptor < 0) {
         throwLastError(path);
     }
-    if (const auto refusal = notARegularFile(descriptor)) {
+    if (const auto refusal = whyNotARegularFile(descriptor)) {
         ::close(descriptor);
         throw FileError(path, *refusal);
     }

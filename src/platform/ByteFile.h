@@ -9,8 +9,10 @@
 
 namespace platform {
 
-// An open file read and written at byte offsets. Closed when destroyed.
-// Every failure throws FileError with the path and the system's reason.
+// An open regular file read and written at byte offsets. Closed when
+// destroyed. Every failure throws FileError with the path and the reason.
+// Opening never waits: a pipe, device or socket in a file's place is refused
+// like a file that cannot be read.
 class ByteFile {
 public:
     enum class Access { Read, ReadWrite };
