@@ -7,6 +7,11 @@ namespace controls {
 
 Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {}
 
+Form::~Form()
+{
+    host_.releaseForm(*this);
+}
+
 void Form::setClientSize(int width, int height)
 {
     clientWidth_ = width;
@@ -25,7 +30,13 @@ void Form::load()
     if (state_ != State::NotLoaded)
         return;
     state_ = State::Loaded;
-    Form_Load();
+    try {
+        Form_Load();
+    } catch (...) {
+        // Half filled in: it is never shown, and the next opening starts afresh.
+        state_ = State::Unloaded;
+        throw;
+    }
 }
 
 void Form::show()
@@ -42,7 +53,7 @@ void Form::unload()
         return;
     state_ = State::Unloaded;
     Form_Unload();
-    host_.hideForm(*this);
+    host_.releaseForm(*this);
 }
 
 void Form::hide()

@@ -18,7 +18,8 @@ public:
     Form(Host& host, std::string name);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
-    virtual ~Form() = default;
+    // Gives the form's window up.
+    virtual ~Form();
 
     const std::string& name() const { return name_; }
     Host& host() const { return host_; }
@@ -35,11 +36,13 @@ public:
 
     bool isLoaded() const { return state_ == State::Loaded; }
     bool isUnloaded() const { return state_ == State::Unloaded; }
-    // Runs the load handler, once.
+    // Runs the load handler, once. A load handler that fails leaves the form
+    // unloaded, so the next opening starts from a fresh form.
     void load();
     // Loads the form when it is not loaded yet, then shows it. An unloaded
     // form cannot be shown again: the next opening takes a fresh form.
     void show();
+    // Takes the window off the screen; shown again, it is as the player left it.
     void hide();
     // Runs the unload handler, then takes the window off the screen for good.
     // The window's close box does the same.

@@ -27,6 +27,9 @@ public:
     virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
     virtual void showForm(Form& form) = 0;
     virtual void hideForm(Form& form) = 0;
+    // The form was unloaded or is going away: its window goes for good. A
+    // host that keeps no window of a hidden form has only to hide it.
+    virtual void releaseForm(Form& form) { hideForm(form); }
 };
 
 }  // namespace controls

@@ -70,9 +70,11 @@ void QtHost::showForm(controls::Form& form)
         // The close box unloads the form, as if its code had unloaded it.
         QObject::connect(view, &FormView::closed, view, [this, view, &form] {
             view->runEvent([&form] { form.unload(); });
-            release(form);
+            releaseForm(form);
         });
         view->showCentred();
+    } else {
+        view->show();
     }
     view->raise();
     view->activateWindow();
@@ -80,26 +82,27 @@ void QtHost::showForm(controls::Form& form)
 
 void QtHost::hideForm(controls::Form& form)
 {
-    if (FormView* view = viewOf(form)) {
+    if (FormView* view = viewOf(form))
         view->hide();
-        release(form);
-    }
+}
+
+// The window is deleted once the event that is running now has ended: a form
+// is often unloaded from a handler that one of its own widgets started.
+void QtHost::releaseForm(controls::Form& form)
+{
+    const auto found = views_.find(&form);
+    if (found == views_.end())
+        return;
+    found->second->hide();
+    found->second->detach();
+    found->second.release()->deleteLater();
+    views_.erase(found);
 }
 
 FormView* QtHost::viewOf(const controls::Form& form) const
 {
     const auto found = views_.find(&form);
     return found == views_.end() ? nullptr : found->second.get();
-}
-
-void QtHost::release(const controls::Form& form)
-{
-    const auto found = views_.find(&form);
-    if (found == views_.end())
-        return;
-    found->second->detach();
-    found->second.release()->deleteLater();
-    views_.erase(found);
 }
 
 }  // namespace qtview

@@ -9,10 +9,11 @@
 namespace qtview {
 
 // The host of the forms on a screen: message boxes and the input box are Qt
-// dialogs, and every shown form has a window (a FormView), built from the
-// form's controls when the form is shown and given up when it is hidden or
-// closed; the close box unloads the form. A hidden form therefore holds no
-// window, and a form may be destroyed once it is hidden.
+// dialogs, and every loaded form that has been shown has a window (a
+// FormView). The window is built from the form's controls and opens centred
+// when the form is first shown; hiding the form only hides it, so that shown
+// again it stands where the player left it, as the player left it. It is given
+// up when the form is unloaded (the close box unloads it) or destroyed.
 class QtHost : public controls::Host {
 public:
     QtHost();
@@ -25,16 +26,12 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void showForm(controls::Form& form) override;
     void hideForm(controls::Form& form) override;
+    void releaseForm(controls::Form& form) override;
 
-    // The window of a shown form, or nullptr.
+    // The window of a shown or hidden form, or nullptr.
     FormView* viewOf(const controls::Form& form) const;
 
 private:
-    // Cuts the form's window off and deletes it once the event that is
-    // running now has ended: a form is often hidden from a handler that one
-    // of its own widgets started.
-    void release(const controls::Form& form);
-
     std::map<const controls::Form*, std::unique_ptr<FormView>> views_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace controls;
@@ -27,6 +29,7 @@ public:
         Text1.onChange = [this] { ++textChanges; };
     }
 
+    bool loadFails = false;
     int loads = 0;
     int listClicks = 0;
     int optionClicks = 0;
@@ -46,7 +49,12 @@ public:
     Timer Timer1{*this, "Timer1"};
 
 protected:
-    void Form_Load() override { ++loads; }
+    void Form_Load() override
+    {
+        ++loads;
+        if (loadFails)
+            throw std::runtime_error("load failed");
+    }
     void Form_Unload() override { ++unloads; }
 };
 
@@ -186,6 +194,28 @@ TEST(FormInstanceTest, AnOpeningAfterAnUnloadStartsFromAFreshForm)
     EXPECT_EQ(created, 2);
     EXPECT_EQ(instance->List1.listIndex(), -1);
     EXPECT_EQ(instance->loads, 1);
+}
+
+TEST(FormInstanceTest, AFailedLoadLeavesTheFormUnloadedAndTheNextOpeningLoadsAFreshForm)
+{
+    testing_support::ScriptedHost host;
+    int created = 0;
+    FormInstance<TestForm> instance([&] {
+        auto form = std::make_unique<TestForm>(host);
+        form->loadFails = ++created == 1;
+        return form;
+    });
+    TestForm& failed = instance.get();
+    EXPECT_THROW(failed.show(), std::runtime_error);
+    EXPECT_TRUE(failed.isUnloaded());
+    EXPECT_TRUE(host.shownForms.empty());
+    EXPECT_EQ(instance.open(), nullptr);
+
+    instance->show();
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(instance->loads, 1);
+    EXPECT_TRUE(instance->isLoaded());
+    EXPECT_EQ(host.shownForms.size(), 1u);
 }
 
 TEST_F(ControlsTest, ATextBoxRaisesItsChangeEventForEveryNewText)

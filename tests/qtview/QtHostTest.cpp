@@ -2,6 +2,8 @@
 
 #include "ModalDialog.h"
 #include "SampleForm.h"
+#include "WindowAsLeft.h"
+#include "controls/FormInstance.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -89,37 +91,71 @@ TEST(QtHost, TheInputBoxGivesWhatWasTypedOrNothingWhenCancelled)
     EXPECT_EQ(host.inputBox("請輸入遊戲安裝位置", "設定"), "");
 }
 
-TEST(QtHost, AShownFormHasACentredWindowThatHidingGivesUp)
+TEST(QtHost, AFormKeepsItsWindowWhileHiddenAndShownAgainItStandsAsThePlayerLeftIt)
 {
     qtview::QtHost host;
     SampleForm form(host);
     form.show();
     qtview::FormView* view = host.viewOf(form);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->isVisible());
-    const QPoint screenCentre = view->screen()->availableGeometry().center();
-    EXPECT_LE((view->geometry().center() - screenCentre).manhattanLength(), 2);
+    const WindowAsLeft left = leaveWindow(*view, 2);
 
     form.hide();
-    EXPECT_EQ(host.viewOf(form), nullptr);
-    QPointer<qtview::FormView> released(view);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(released.isNull());
-
-    // Showing it again builds the window from what the controls hold now.
+    EXPECT_FALSE(view->isVisible());
     form.Text1.setText("張");
     form.show();
-    ASSERT_NE(host.viewOf(form), nullptr);
-    EXPECT_EQ(host.viewOf(form)->findChild<QLineEdit*>("Text1")->text(), QString("張"));
+
+    EXPECT_EQ(host.viewOf(form), view);
+    EXPECT_TRUE(standsAsLeft(*view, left));
+    EXPECT_EQ(view->findChild<QLineEdit*>("Text1")->text(), QString("張"));
 }
 
-TEST(QtHost, AFormMayHideItselfFromItsOwnButton)
+TEST(QtHost, AnUnloadedFormGivesItsWindowUpAndOpensCentredWhenLoadedAgain)
+{
+    qtview::QtHost host;
+    controls::FormInstance<SampleForm> instance([&host] { return std::make_unique<SampleForm>(host); });
+    instance->show();
+    const QPointer<qtview::FormView> first(host.viewOf(instance.get()));
+    ASSERT_FALSE(first.isNull());
+    leaveWindow(*first, 2);
+    instance->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    instance->show();
+    const qtview::FormView* view = host.viewOf(instance.get());
+    ASSERT_NE(view, nullptr);
+    const QPoint screenCentre = view->screen()->availableGeometry().center();
+    EXPECT_LE((view->geometry().center() - screenCentre).manhattanLength(), 2);
+    instance->unload();
+}
+
+TEST(QtHost, AFormDestroyedWhileHiddenTakesItsWindowAlong)
+{
+    qtview::QtHost host;
+    auto form = std::make_unique<SampleForm>(host);
+    form->show();
+    form->hide();
+    const QPointer<qtview::FormView> view(host.viewOf(*form));
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+}
+
+TEST(QtHost, AFormMayHideOrUnloadItselfFromItsOwnButton)
 {
     qtview::QtHost host;
     SampleForm form(host);
-    form.Command1.onClick = [&form] { form.hide(); };
     form.show();
-    QTest::mouseClick(host.viewOf(form)->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* button = host.viewOf(form)->findChild<QPushButton*>("Command1");
+    form.Command1.onClick = [&form] { form.hide(); };
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(host.viewOf(form), nullptr);
+    EXPECT_FALSE(host.viewOf(form)->isVisible());
+
+    form.show();
+    form.Command1.onClick = [&form] { form.unload(); };
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(host.viewOf(form), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

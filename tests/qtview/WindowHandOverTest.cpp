@@ -1,5 +1,6 @@
 #include "qtview/QtHost.h"
 
+#include "WindowAsLeft.h"
 #include "officer/Form1Fixture.h"
 #include "portrait/Form2.h"
 
@@ -40,7 +41,8 @@ TEST_F(WindowHandOverTest, ClosingTheImageSettingsWindowShowsTheMainWindowAgain)
     portrait::Form2* form2 = form1.openImageSettingsWindow();
     ASSERT_NE(form2, nullptr);
     ASSERT_NE(host.viewOf(*form2), nullptr);
-    EXPECT_EQ(host.viewOf(form1), nullptr);
+    ASSERT_NE(host.viewOf(form1), nullptr);
+    EXPECT_FALSE(host.viewOf(form1)->isVisible());
 
     host.viewOf(*form2)->close();
 
@@ -50,6 +52,20 @@ TEST_F(WindowHandOverTest, ClosingTheImageSettingsWindowShowsTheMainWindowAgain)
     EXPECT_EQ(form1.Text9.text(), "12");
     EXPECT_EQ(lastWindowClosed.count(), 0);
     host.hideForm(form1);
+}
+
+TEST_F(WindowHandOverTest, TheMainWindowComesBackWhereThePlayerLeftIt)
+{
+    qtview::FormView* mainWindow = host.viewOf(form1);
+    ASSERT_NE(mainWindow, nullptr);
+    const WindowAsLeft left = leaveWindow(*mainWindow, 1);
+
+    form1.Command4.click();
+    ASSERT_NE(form1.openImageSettingsWindow(), nullptr);
+    host.viewOf(*form1.openImageSettingsWindow())->close();
+
+    EXPECT_EQ(host.viewOf(form1), mainWindow);
+    EXPECT_TRUE(standsAsLeft(*mainWindow, left));
 }
 
 }  // namespace
