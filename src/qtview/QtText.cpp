@@ -1,5 +1,7 @@
 #include "qtview/QtText.h"
 
+#include <algorithm>
+
 namespace qtview {
 namespace {
 
@@ -60,6 +62,18 @@ int widgetPosition(const QString& shown, int characterIndex, bool multiLine)
             ++unit;
     }
     return static_cast<int>(unit);
+}
+
+int changeEnd(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype same = 0;
+    while (same < shorter && before[same] == after[same])
+        ++same;
+    qsizetype sameAtEnd = 0;
+    while (same + sameAtEnd < shorter && before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+    return static_cast<int>(after.size() - sameAtEnd);
 }
 
 }  // namespace qtview

@@ -9,11 +9,13 @@
 #include <QTextCursor>
 #include <QTextOption>
 
-// A text box's length limit holds only for the player's typing and pasting,
-// so the widgets get no limit of their own (QLineEdit's maxLength would also
-// cut what code sets). Every edit goes to the control, which keeps what fits;
-// when it kept less, the widget shows the control's text again with the
-// cursor right after what was kept.
+// A text box's length limit holds for every change of its text that code did
+// not make, so the widgets get no limit of their own (QLineEdit's maxLength
+// would also cut what code sets). Code's own changes reach the widgets with
+// their signals blocked; every other change (typing, pasting, dropping, an
+// input method, an accessibility tool setting the text) goes to the control,
+// which keeps what fits; when it kept less, the widget shows the control's
+// text again with the cursor right after what was kept.
 
 namespace qtview {
 namespace {
@@ -41,16 +43,30 @@ void showText(QPlainTextEdit& widget, const controls::TextBox& box)
     widget.setPlainText(text);
 }
 
+// Gives the control a text that the widget shows and code did not set. What
+// went beyond the limit is cut from the end of the change, found by comparing
+// with the control's text: the widget's cursor stands there after typing, but
+// not after every change (an accessibility tool's text leaves a multi-line
+// box's cursor where it was).
+controls::TextBox::PlayerEdit takeShownText(controls::TextBox& box, const QString& shown, FormView& view)
+{
+    const bool multiLine = box.multiLine();
+    const QString before = multiLine ? toMultiLineDisplay(box.text()) : toQString(box.text());
+    const int cursor = characterIndex(shown, changeEnd(before, shown), multiLine);
+    const std::string edited = multiLine ? fromMultiLineDisplay(shown) : shown.toStdString();
+    controls::TextBox::PlayerEdit kept;
+    view.runEvent([&] { kept = box.takePlayerEdit(edited, cursor); });
+    return kept;
+}
+
 Binding bindLineEdit(controls::TextBox& box, QWidget& parent, FormView& view)
 {
     auto* widget = new QLineEdit(&parent);
     widget->setAlignment(toQtAlignment(box.alignment()) | Qt::AlignVCenter);
-    QObject::connect(widget, &QLineEdit::textEdited, &view, [widget, &box, &view](QString edited) {
-        const int cursor = characterIndex(edited, widget->cursorPosition(), false);
-        controls::TextBox::PlayerEdit kept;
-        view.runEvent([&] { kept = box.takePlayerEdit(edited.toStdString(), cursor); });
+    QObject::connect(widget, &QLineEdit::textChanged, &view, [widget, &box, &view](const QString& shown) {
+        const controls::TextBox::PlayerEdit kept = takeShownText(box, shown, view);
         showText(*widget, box);
-        if (widget->text() != edited)
+        if (widget->text() != shown)
             widget->setCursorPosition(widgetPosition(widget->text(), kept.cursor, false));
     });
     return {widget, [widget, &box](controls::Change change) {
@@ -68,12 +84,9 @@ Binding bindPlainTextEdit(controls::TextBox& box, QWidget& parent, FormView& vie
     widget->document()->setDefaultTextOption(QTextOption(toQtAlignment(box.alignment())));
     QObject::connect(widget, &QPlainTextEdit::textChanged, &view, [widget, &box, &view] {
         const QString shown = widget->toPlainText();
-        const std::string edited = fromMultiLineDisplay(shown);
-        if (edited == box.text())
+        if (fromMultiLineDisplay(shown) == box.text())
             return;
-        const int cursor = characterIndex(shown, widget->textCursor().position(), true);
-        controls::TextBox::PlayerEdit kept;
-        view.runEvent([&] { kept = box.takePlayerEdit(edited, cursor); });
+        const controls::TextBox::PlayerEdit kept = takeShownText(box, shown, view);
         showText(*widget, box);
         if (widget->toPlainText() != shown) {
             QTextCursor moved = widget->textCursor();

@@ -2,6 +2,7 @@
 
 #include "officer/Form1Fixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,22 @@ TEST_F(Form1ViewTest, TypingStopsAtEachBoxsLimit)
     biography.setFocus();
     QTest::keyClicks(&biography, QString(251, QChar(u'x')));
     EXPECT_EQ(form.Text14.text().size(), 250u);
+}
+
+TEST_F(Form1ViewTest, ANameAnAccessibilityToolPutsInTheBoxesIsWhatIsSaved)
+{
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    QLineEdit& familyName = widget<QLineEdit>("Text1");
+    QAccessible::queryAccessibleInterface(&familyName)->setText(QAccessible::Value, "諸葛亮");
+    QAccessible::queryAccessibleInterface(&widget<QLineEdit>("Text2"))->setText(QAccessible::Value, "亮");
+    EXPECT_EQ(familyName.text(), QString("諸葛"));
+
+    QTest::mouseClick(&widget<QPushButton>("Command2"), Qt::LeftButton);
+
+    const auto slot = fixture.slot(0);
+    const std::vector<std::uint8_t> stored(slot.begin() + officer::OfficerRecord::FamilyName.offset,
+                                           slot.begin() + officer::OfficerRecord::FamilyName.offset + 4);
+    EXPECT_EQ(stored, std::vector<std::uint8_t>({0xBD, 0xD1, 0xB8, 0xAF})) << "諸葛 in Big5";
 }
 
 TEST_F(Form1ViewTest, ALoadedYearLongerThanTheLimitShowsWhole)

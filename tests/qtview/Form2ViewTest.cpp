@@ -7,8 +7,12 @@
 #include "support/ScriptedHost.h"
 #include "support/TestHome.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -86,6 +90,24 @@ TEST_F(Form2ViewTest, OptionButtonsShowNoTextAndTheirLabelsStandLeftOfThem)
         EXPECT_LE(widget<QLabel>(label).geometry().right(), button.geometry().left());
     }
     EXPECT_EQ(widget<QLabel>("Label1").text(), "史實一般");
+}
+
+TEST_F(Form2ViewTest, TheSearchFindsWhatAnAccessibilityToolPutInTheSearchBox)
+{
+    QLineEdit& box = widget<QLineEdit>("Text1");
+    QAccessibleInterface& accessible = *QAccessible::queryAccessibleInterface(&box);
+    QTest::keyClicks(&box, "1");
+    accessible.setText(QAccessible::Value, "張飛");
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+
+    const QListWidget& rows = widget<QListWidget>("List1");
+    ASSERT_GT(rows.count(), 0);
+    for (int row = 0; row < rows.count(); ++row)
+        EXPECT_TRUE(rows.item(row)->text().contains("張飛")) << rows.item(row)->text().toStdString();
+
+    accessible.setText(QAccessible::Value, "諸葛亮孔明");
+    EXPECT_EQ(box.text(), QString("諸葛亮孔"));
+    EXPECT_EQ(form.Text1.text(), "諸葛亮孔");
 }
 
 TEST_F(Form2ViewTest, DropDownListsCannotBeTypedInto)

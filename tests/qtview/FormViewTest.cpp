@@ -2,8 +2,10 @@
 
 #include "ModalDialog.h"
 #include "SampleForm.h"
+#include "qtview/QtText.h"
 #include "support/ScriptedHost.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace qtview_tests {
@@ -277,6 +280,48 @@ TEST_F(FormViewTest, MultiLineLimitCountsALineBreakAsTwoCharacters)
     EXPECT_EQ(form.Text2.text(), "a\r\nxb");
     EXPECT_EQ(edit.toPlainText(), QString("a\nxb"));
     EXPECT_EQ(edit.textCursor().position(), 3);
+}
+
+// A screen reader or another accessibility tool changes a box's text without
+// typing: it sets the whole text or inserts into it.
+TEST_F(FormViewTest, TextAnAccessibilityToolPutsInABoxReachesTheControlOnceWithinTheLimit)
+{
+    using Put = std::function<void(QAccessibleInterface&)>;
+    const auto setWhole = [](const char* text) {
+        return Put([text](QAccessibleInterface& box) { box.setText(QAccessible::Value, QString::fromUtf8(text)); });
+    };
+    const auto insert = [](int offset, const char* text) {
+        return Put([=](QAccessibleInterface& box) {
+            box.editableTextInterface()->insertText(offset, QString::fromUtf8(text));
+        });
+    };
+    const struct {
+        controls::TextBox& box;
+        int limit;
+        const char* before;
+        Put put;
+        const char* kept;
+    } cases[] = {
+        {form.Text1, 2, "1", setWhole("張飛趙"), "張飛"},
+        {form.Text1, 2, "張", insert(0, "劉備"), "劉張"},
+        {form.Text2, 5, "", setWhole("第一行\n第二行"), "第一行\r\n"},
+        {form.Text2, 5, "ab", insert(1, "xyzw"), "axyzb"},
+    };
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(edit.kept);
+        edit.box.setMaxLength(edit.limit);
+        edit.box.setText(edit.before);
+        int changes = 0;
+        edit.box.onChange = [&changes] { ++changes; };
+        QAccessibleInterface& accessible = *QAccessible::queryAccessibleInterface(&widgetOf<QWidget>(edit.box));
+
+        edit.put(accessible);
+
+        EXPECT_EQ(edit.box.text(), edit.kept);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(qtview::fromMultiLineDisplay(accessible.text(QAccessible::Value)), edit.kept);
+        edit.box.onChange = nullptr;
+    }
 }
 
 TEST_F(FormViewTest, ADisabledTabControlLeavesNothingOnItsPagesUsable)
