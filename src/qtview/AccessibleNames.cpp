@@ -26,7 +26,8 @@ bool takesCaptionAsName(controls::ControlKind kind)
 bool takesLabelAsName(controls::ControlKind kind)
 {
     using controls::ControlKind;
-    return kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+    return kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox ||
+           kind == ControlKind::OptionButton;
 }
 
 // The label in the same container that ends closest to the control's left

@@ -29,10 +29,16 @@ void showCheckValue(QCheckBox& widget, const controls::CheckBox& box)
     widget.setCheckState(toCheckState(box.value()));
 }
 
+// The option buttons of one container are one exclusive group of radio
+// buttons, which is what makes them read as radio buttons. Qt keeps a group's
+// checked button from being cleared, but the control may clear every option
+// of its container, so the group lets go while the widget takes its value.
 void showOptionValue(QRadioButton& widget, const controls::OptionButton& option)
 {
     const QSignalBlocker quiet(widget);
+    widget.setAutoExclusive(false);
     widget.setChecked(option.value());
+    widget.setAutoExclusive(true);
 }
 
 }  // namespace
@@ -69,8 +75,6 @@ Binding bindCheckBox(controls::CheckBox& box, QWidget& parent, FormView& view)
 Binding bindOptionButton(controls::OptionButton& option, QWidget& parent, FormView& view)
 {
     auto* widget = new QRadioButton(&parent);
-    // The control clears the other options of its container; Qt must not.
-    widget->setAutoExclusive(false);
     QObject::connect(widget, &QRadioButton::clicked, &view, [widget, &option, &view] {
         view.runEvent([&option] { option.setValue(true); });
         showOptionValue(*widget, option);

@@ -92,6 +92,47 @@ TEST_F(Form2ViewTest, OptionButtonsShowNoTextAndTheirLabelsStandLeftOfThem)
     EXPECT_EQ(widget<QLabel>("Label1").text(), "史實一般");
 }
 
+// The names of the radio buttons under `node` in the accessibility tree, in
+// the order a screen reader meets them.
+QStringList radioButtonNames(QAccessibleInterface& node)
+{
+    QStringList names;
+    if (node.role() == QAccessible::RadioButton)
+        names.append(node.text(QAccessible::Name));
+    for (int child = 0; child < node.childCount(); ++child)
+        names.append(radioButtonNames(*node.child(child)));
+    return names;
+}
+
+TEST_F(Form2ViewTest, OptionButtonsReadAsRadioButtonsNamedByTheLabelsBesideThem)
+{
+    EXPECT_EQ(radioButtonNames(*QAccessible::queryAccessibleInterface(&view)),
+              QStringList({"史實一般", "史實變臉", "新武將", "追加CG"}));
+}
+
+TEST_F(Form2ViewTest, OptionButtonsShowWhatTheirControlsHold)
+{
+    const std::vector<QRadioButton*> buttons = {&widget<QRadioButton>("Option1"), &widget<QRadioButton>("Option2"),
+                                                &widget<QRadioButton>("Option3"), &widget<QRadioButton>("Option4")};
+    const auto checked = [&buttons] {
+        std::vector<bool> shown;
+        for (const QRadioButton* button : buttons)
+            shown.push_back(button->isChecked());
+        return shown;
+    };
+    ASSERT_TRUE(form.Option1.value());
+
+    form.Option1.setValue(false);
+    EXPECT_EQ(checked(), std::vector<bool>({false, false, false, false}));
+
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_TRUE(form.Option3.value());
+    EXPECT_EQ(checked(), std::vector<bool>({false, false, true, false}));
+
+    form.Option2.setValue(true);
+    EXPECT_EQ(checked(), std::vector<bool>({false, true, false, false}));
+}
+
 TEST_F(Form2ViewTest, TheSearchFindsWhatAnAccessibilityToolPutInTheSearchBox)
 {
     QLineEdit& box = widget<QLineEdit>("Text1");
