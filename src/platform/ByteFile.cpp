@@ -158,6 +158,24 @@ bool folderExists(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+std::filesystem::path linkTarget(const std::filesystem::path& path) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int mostLinksFollowed = 40;
+    std::filesystem::path current = path;
+    for (int followed = 0; followed <= mostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+            return current;
+        }
+        const std::filesystem::path pointsTo = std::filesystem::read_symlink(current, error);
+        if (error) {
+            throw FileError(path, describeSystemError(error.value()));
+        }
+        current = pointsTo.is_absolute() ? pointsTo : current.parent_path() / pointsTo;
+    }
+    throw FileError(path, describeSystemError(ELOOP));
+}
+
 namespace {
 
 // The one temporary name used for making `destination` anew: an attempt that
@@ -169,13 +187,15 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& destination)
 }
 
 // Makes `destination` anew from what `fill` writes: into the temporary file
-// beside it, pushed to the disk, which then takes the destination's place.
-// So the destination is either as it was or whole, and a failure leaves no
-// temporary file behind. A failure of the temporary file or of the move names
-// the destination.
+// beside the file that the destination names, pushed to the disk, which then
+// takes that file's place. So the destination is either as it was or whole, a
+// symbolic link there stays a link, and a failure leaves no temporary file
+// behind. A failure of the temporary file or of the move names the
+// destination.
 template <typename Fill>
 void replaceWhole(const std::filesystem::path& destination, const Fill& fill) {
-    const std::filesystem::path temporary = temporaryPathFor(destination);
+    const std::filesystem::path target = linkTarget(destination);
+    const std::filesystem::path temporary = temporaryPathFor(target);
     std::error_code error;
     std::optional<ByteFile> partial;
     try {
@@ -195,7 +215,7 @@ void replaceWhole(const std::filesystem::path& destination, const Fill& fill) {
                         "暫存檔「" + temporary.filename().string() + "」無法寫入：" + failure.reason());
     }
     partial.reset();
-    std::filesystem::rename(temporary, destination, error);
+    std::filesystem::rename(temporary, target, error);
     if (error) {
         const int reason = error.value();
         std::filesystem::remove(temporary, error);

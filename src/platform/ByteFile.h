@@ -54,9 +54,18 @@ void copyFile(const std::filesystem::path& source, const std::filesystem::path& 
 // Both this and copyFile write to `<destination>.tmp` first, pushed to the
 // disk, which takes the destination's place only when complete: a failure
 // leaves the destination as it was and no temporary file, and an interrupted
-// run leaves only that one name, which the next write replaces. Throws
-// FileError naming the destination.
+// run leaves only that one name, which the next write replaces. A symbolic
+// link at the destination stays: the file it points to is written, or
+// created when missing, with the temporary file beside it. Throws FileError
+// naming the destination.
 void writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The file that a write replacing `path` whole must replace: where the chain
+// of symbolic links at `path` ends, or `path` itself when it is no link. The
+// file there need not exist. Players keep saves and settings behind links
+// (synced folders, dotfile managers), and replacing the link with a plain
+// file would cut them off. Throws FileError for a link that cannot be read
+// or a chain that does not end.
+std::filesystem::path linkTarget(const std::filesystem::path& path);
 // Creates the folder and its missing parents. Throws FileError.
 void createFolders(const std::filesystem::path& folder);
 // The whole content of a file. Throws FileError.

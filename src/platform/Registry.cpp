@@ -135,16 +135,18 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 }
 
 // Replaces the file in one step, so that a crash leaves either the old or
-// the new content, never a mix.
-void replaceFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+// the new content, never a mix. A link at `path` stays and its target gets
+// the content.
+void replaceFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
         text += '\n';
     }
-    if (file.has_parent_path()) {
-        createFolders(file.parent_path());
+    if (path.has_parent_path()) {
+        createFolders(path.parent_path());
     }
+    const std::filesystem::path file = linkTarget(path);
     std::filesystem::path temporary = file;
     temporary += ".tmp" + std::to_string(::getpid());
     std::error_code error;
@@ -159,7 +161,7 @@ void replaceFile(const std::filesystem::path& file, const std::vector<std::strin
     std::filesystem::rename(temporary, file, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        throw FileError(file, describeSystemError(error.value()));
+        throw FileError(path, describeSystemError(error.value()));
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 using officer::Form1;
 using testing_support::Form1Fixture;
 using testing_support::readFile;
+using testing_support::writeFile;
 namespace R = officer::OfficerRecord;
 
 using ListOf = controls::ComboBox Form1::*;
@@ -379,6 +380,28 @@ TEST_P(OfficerSaveEveryBuildTest, APipeInPlaceOfTheBackupDoesNotStopTheSave)
         EXPECT_EQ(std::filesystem::status(fixture.backupFile()).type(), std::filesystem::file_type::fifo);
     else
         EXPECT_EQ(readFile(fixture.backupFile()), before);
+}
+
+// A backup kept in a synced folder through a link: the save writes the
+// linked file and the link stays.
+TEST_P(OfficerSaveEveryBuildTest, ABackupBehindALinkIsWrittenThroughTheLink)
+{
+    const BuildSettings& build = *GetParam();
+    Form1Fixture fixture(build);
+    Form1& form = showSlot1(fixture, build.NewOfficerTemplate());
+    const std::filesystem::path synced = fixture.home.root() / "Synced" / "MakeData.bak";
+    const std::vector<std::uint8_t> oldBackup = {'o', 'l', 'd'};
+    writeFile(synced, oldBackup);
+    std::filesystem::create_symlink(synced, fixture.backupFile());
+    const auto before = fixture.fileBytes();
+    form.Text4.setText("10");
+    pressSave(form);
+
+    EXPECT_TRUE(fixture.host.messages.empty());
+    EXPECT_EQ(fixture.slot(1)[R::Leadership.offset], 10);
+    EXPECT_TRUE(std::filesystem::is_symlink(fixture.backupFile()));
+    // Where a backup is made only when none exists, the linked one counts.
+    EXPECT_EQ(readFile(synced), build.BackupOnlyWhenMissing ? oldBackup : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, OfficerSaveEveryBuildTest, ::testing::ValuesIn(EveryBuild), testNameOfBuild);

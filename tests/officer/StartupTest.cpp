@@ -122,6 +122,20 @@ TEST(StartupCreationFailureTest, AFolderWhereTheTemporaryFileGoesIsToldAndKept)
     EXPECT_TRUE(std::filesystem::is_directory(inTheWay));
 }
 
+TEST(StartupCreationFailureTest, ALinkToAFileNotYetThereGetsTheFileCreatedWhereItPoints)
+{
+    Form1Fixture fixture;
+    const std::filesystem::path synced = fixture.home.root() / "Synced" / "MakeData.s11";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::create_directories(fixture.officerFile().parent_path());
+    std::filesystem::create_symlink(synced, fixture.officerFile());
+    fixture.start();
+
+    ASSERT_EQ(fixture.host.messages.size(), 1u) << "told that the file is missing, then created";
+    EXPECT_TRUE(std::filesystem::is_symlink(fixture.officerFile()));
+    EXPECT_EQ(readFile(synced), Form1Fixture::createdFile());
+}
+
 TEST(StartupExistingFileTest, MissingDocumentsFolderIsReportedAndNotCreated)
 {
     Form1Fixture fixture;
