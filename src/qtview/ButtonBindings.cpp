@@ -58,9 +58,12 @@ Binding bindCommandButton(controls::CommandButton& button, QWidget& parent, Form
 Binding bindCheckBox(controls::CheckBox& box, QWidget& parent, FormView& view)
 {
     auto* widget = new QCheckBox(&parent);
-    // A click checks a cleared or grayed box and clears a checked one; the
-    // control decides, and the widget shows what it decided.
-    QObject::connect(widget, &QCheckBox::clicked, &view, [widget, &box, &view] {
+    // Every switch that code did not make (a click, the space bar, an
+    // accessibility tool's toggle) does what a click does: it checks a cleared
+    // or grayed box and clears a checked one. The control decides, and the
+    // widget shows what it decided. Code's own changes reach the widget with
+    // its signals blocked.
+    QObject::connect(widget, &QCheckBox::stateChanged, &view, [widget, &box, &view] {
         view.runEvent([&box] { box.setValue(box.value() == 1 ? 0 : 1); });
         showCheckValue(*widget, box);
     });
@@ -75,7 +78,13 @@ Binding bindCheckBox(controls::CheckBox& box, QWidget& parent, FormView& view)
 Binding bindOptionButton(controls::OptionButton& option, QWidget& parent, FormView& view)
 {
     auto* widget = new QRadioButton(&parent);
-    QObject::connect(widget, &QRadioButton::clicked, &view, [widget, &option, &view] {
+    // Switched on by anything but code (a click, the keyboard, an
+    // accessibility tool's toggle), the option is chosen as a click chooses
+    // it. It is switched off only when another option of its group is
+    // chosen, which that option's control takes care of.
+    QObject::connect(widget, &QRadioButton::toggled, &view, [widget, &option, &view](bool on) {
+        if (!on)
+            return;
         view.runEvent([&option] { option.setValue(true); });
         showOptionValue(*widget, option);
     });

@@ -3,6 +3,7 @@
 #include "officer/Form1Fixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +95,25 @@ TEST_F(Form1ViewTest, ANameAnAccessibilityToolPutsInTheBoxesIsWhatIsSaved)
     const std::vector<std::uint8_t> stored(slot.begin() + officer::OfficerRecord::FamilyName.offset,
                                            slot.begin() + officer::OfficerRecord::FamilyName.offset + 4);
     EXPECT_EQ(stored, std::vector<std::uint8_t>({0xBD, 0xD1, 0xB8, 0xAF})) << "諸葛 in Big5";
+}
+
+TEST_F(Form1ViewTest, DebateBoxesSwitchedByAnAccessibilityToolAreWhatIsSaved)
+{
+    auto record = testing_support::namedRecord({0xB1, 0x69}, {0xAD, 0xB8});  // 張飛 in Big5
+    record[officer::OfficerRecord::DebateSkills.offset] = 0x08;              // only the first box
+    fixture.putSlot(0, record);
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    const char* const boxes[] = {"Check1", "Check2", "Check3", "Check4", "Check5"};
+    for (const char* name : boxes)
+        QAccessible::queryAccessibleInterface(&widget<QCheckBox>(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+
+    QTest::mouseClick(&widget<QPushButton>("Command2"), Qt::LeftButton);
+
+    EXPECT_EQ(fixture.slot(0)[officer::OfficerRecord::DebateSkills.offset] & 0xF8, 0xF0);
+    for (const char* name : boxes)
+        EXPECT_EQ(widget<QCheckBox>(name).isChecked(), std::string(name) != "Check1") << name << " after the re-read";
 }
 
 TEST_F(Form1ViewTest, ALoadedYearLongerThanTheLimitShowsWhole)

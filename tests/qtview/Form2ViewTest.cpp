@@ -133,6 +133,25 @@ TEST_F(Form2ViewTest, OptionButtonsShowWhatTheirControlsHold)
     EXPECT_EQ(checked(), std::vector<bool>({false, true, false, false}));
 }
 
+TEST_F(Form2ViewTest, AnOptionSwitchedByAnAccessibilityToolChoosesItsCategory)
+{
+    const auto toggle = [this](const char* name) {
+        QAccessible::queryAccessibleInterface(&widget<QRadioButton>(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("Option3");
+    EXPECT_TRUE(form.Option3.value());
+    EXPECT_FALSE(form.Option1.value());
+    EXPECT_TRUE(widget<QComboBox>("Combo3").isEnabled()) << "the category's list";
+    EXPECT_FALSE(widget<QComboBox>("Combo1").isEnabled());
+
+    toggle("Option3");  // already chosen: stays chosen
+    EXPECT_TRUE(form.Option3.value());
+    EXPECT_TRUE(widget<QRadioButton>("Option3").isChecked());
+    EXPECT_TRUE(widget<QComboBox>("Combo3").isEnabled());
+}
+
 TEST_F(Form2ViewTest, TheSearchFindsWhatAnAccessibilityToolPutInTheSearchBox)
 {
     QLineEdit& box = widget<QLineEdit>("Text1");

@@ -453,6 +453,56 @@ TEST_F(FormViewTest, OptionButtonsOfAContainerClearEachOtherThroughTheControls)
     EXPECT_EQ(clicksOf(form.Option1), 1);
 }
 
+// Switches flipped by the player do what a click does, whatever the means:
+// the control takes the value and raises one click event.
+TEST_F(FormViewTest, ASwitchFlippedByAnyMeansDoesWhatAClickDoes)
+{
+    using Flip = std::function<void(QAbstractButton&)>;
+    const struct {
+        const char* means;
+        Flip flip;
+    } means[] = {
+        {"mouse", [](QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }},
+        {"space bar", [](QAbstractButton& button) { QTest::keyClick(&button, Qt::Key_Space); }},
+        {"accessibility toggle",
+         [](QAbstractButton& button) {
+             QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    auto& box = widgetOf<QCheckBox>(form.Check1);
+    auto& male = widgetOf<QRadioButton>(form.Option1);
+    auto& female = widgetOf<QRadioButton>(form.Option2);
+    for (const auto& by : means) {
+        SCOPED_TRACE(by.means);
+        form.Check1.setValue(0);
+        form.Option2.setValue(true);
+        form.clicks.clear();
+
+        by.flip(box);
+        EXPECT_EQ(form.Check1.value(), 1);
+        EXPECT_EQ(box.checkState(), Qt::Checked);
+        form.Check1.setValue(2);
+        by.flip(box);
+        EXPECT_EQ(form.Check1.value(), 1);
+        by.flip(box);
+        EXPECT_EQ(form.Check1.value(), 0);
+        EXPECT_EQ(box.checkState(), Qt::Unchecked);
+        EXPECT_EQ(clicksOf(form.Check1), 4) << "three flips and the one setting from code";
+
+        by.flip(male);
+        EXPECT_TRUE(form.Option1.value());
+        EXPECT_FALSE(form.Option2.value());
+        EXPECT_TRUE(male.isChecked());
+        EXPECT_FALSE(female.isChecked());
+        by.flip(male);  // already on: a click leaves it on
+        EXPECT_TRUE(form.Option1.value());
+        EXPECT_TRUE(male.isChecked());
+        EXPECT_EQ(clicksOf(form.Option1), 1);
+        EXPECT_EQ(clicksOf(form.Option2), 0);
+    }
+}
+
 TEST_F(FormViewTest, ATimerRunsWhileItsControlIsEnabled)
 {
     auto& clock = *view.findChild<QTimer*>("Timer1");
