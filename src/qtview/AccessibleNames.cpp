@@ -8,28 +8,6 @@ namespace {
 constexpr int LabelGapMax = 600;
 constexpr int LabelOverlapMax = 60;
 
-bool takesCaptionAsName(controls::ControlKind kind)
-{
-    using controls::ControlKind;
-    switch (kind) {
-    case ControlKind::CommandButton:
-    case ControlKind::Label:
-    case ControlKind::Frame:
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool takesLabelAsName(controls::ControlKind kind)
-{
-    using controls::ControlKind;
-    return kind == ControlKind::TextBox || kind == ControlKind::ListBox || kind == ControlKind::ComboBox ||
-           kind == ControlKind::OptionButton;
-}
-
 // The label in the same container that ends closest to the control's left
 // edge and shares some of its height, or none.
 const controls::Control* labelLeftOf(const controls::Control& control, const controls::Form& form)
@@ -38,7 +16,7 @@ const controls::Control* labelLeftOf(const controls::Control& control, const con
     const controls::Control* nearest = nullptr;
     int nearestGap = LabelGapMax + 1;
     for (const controls::Control* other : form.controls()) {
-        if (other->kind() != controls::ControlKind::Label || other->caption().empty() ||
+        if (other == &control || other->kind() != controls::ControlKind::Label || other->caption().empty() ||
             other->container() != control.container() || other->page() != control.page())
             continue;
         const controls::Geometry& label = other->geometry();
@@ -56,13 +34,14 @@ const controls::Control* labelLeftOf(const controls::Control& control, const con
 
 std::string accessibleNameOf(const controls::Control& control, const controls::Form& form)
 {
-    if (takesCaptionAsName(control.kind()) && !control.caption().empty())
+    if (!control.caption().empty())
         return control.caption();
-    if (takesLabelAsName(control.kind())) {
-        if (const controls::Control* label = labelLeftOf(control, form))
-            return label->caption();
-    }
-    return control.name();
+    if (const controls::Control* label = labelLeftOf(control, form))
+        return label->caption();
+    const controls::Control* container = control.container();
+    if (container && container->kind() == controls::ControlKind::Frame)
+        return container->caption();
+    return {};
 }
 
 }  // namespace qtview

@@ -1,5 +1,6 @@
 #include "qtview/FormView.h"
 
+#include "AccessibleTree.h"
 #include "officer/Form1Fixture.h"
 
 #include <QAccessible>
@@ -142,6 +143,20 @@ TEST_F(Form1ViewTest, APageFirstShownAfterTheRosterOpenedShowsWhatItsControlsHol
     EXPECT_EQ(leadership->text(), QString("87"));
     EXPECT_EQ(growth->currentIndex(), 2);
     EXPECT_EQ(growth->count(), form.Combo48.listCount());
+}
+
+TEST_F(Form1ViewTest, ControlsWithoutACaptionOrLabelAreSpokenByTheirFrameOrNotAtAll)
+{
+    for (int page = 0; page < static_cast<int>(form.SSTab1.tabCaptions().size()); ++page)
+        form.SSTab1.setCurrentTab(page);
+    const std::pair<const char*, QString> expected[] = {
+        {"List1", "武將列表"}, {"Text14", "列傳"}, {"Text1", "姓"}, {"Label46", "總和"},
+        {"Image1", ""},        {"Frame2", ""},     {"Frame12", ""}, {"SSTab1", ""},
+    };
+    for (const auto& [name, spoken] : expected)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(name))->text(QAccessible::Name), spoken)
+            << name;
+    EXPECT_TRUE(speaksNoControlName(view, form));
 }
 
 class VelmoretViewTest : public Form1ViewTest {

@@ -1,5 +1,7 @@
 #include "qtview/FormView.h"
 
+#include "AccessibleTree.h"
+
 #include "platform/ByteFile.h"
 #include "portrait/FaceArchive.h"
 #include "portrait/Form2.h"
@@ -92,22 +94,20 @@ TEST_F(Form2ViewTest, OptionButtonsShowNoTextAndTheirLabelsStandLeftOfThem)
     EXPECT_EQ(widget<QLabel>("Label1").text(), "史實一般");
 }
 
-// The names of the radio buttons under `node` in the accessibility tree, in
-// the order a screen reader meets them.
-QStringList radioButtonNames(QAccessibleInterface& node)
-{
-    QStringList names;
-    if (node.role() == QAccessible::RadioButton)
-        names.append(node.text(QAccessible::Name));
-    for (int child = 0; child < node.childCount(); ++child)
-        names.append(radioButtonNames(*node.child(child)));
-    return names;
-}
-
 TEST_F(Form2ViewTest, OptionButtonsReadAsRadioButtonsNamedByTheLabelsBesideThem)
 {
-    EXPECT_EQ(radioButtonNames(*QAccessible::queryAccessibleInterface(&view)),
+    EXPECT_EQ(spokenNames(*QAccessible::queryAccessibleInterface(&view), QAccessible::RadioButton),
               QStringList({"史實一般", "史實變臉", "新武將", "追加CG"}));
+}
+
+TEST_F(Form2ViewTest, ControlsWithoutACaptionOrLabelAreSpokenByTheirFrameOrNotAtAll)
+{
+    const std::pair<const char*, QString> expected[] = {
+        {"Text1", "顏CG搜尋"}, {"List1", "顏CG搜尋"}, {"Picture1", ""}};
+    for (const auto& [name, spoken] : expected)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(name))->text(QAccessible::Name), spoken)
+            << name;
+    EXPECT_TRUE(speaksNoControlName(view, form));
 }
 
 TEST_F(Form2ViewTest, OptionButtonsShowWhatTheirControlsHold)

@@ -151,8 +151,8 @@ TEST_F(FormViewTest, AccessibleNamesComeFromCaptionsOrTheLabelLeftOfABox)
         const controls::Control& control;
         QString name;
     } cases[] = {
-        {form.Command1, "開啟"},  {form.Text1, "姓名"},  {form.Frame1, "性別"},
-        {form.Option2, "女"},     {form.Combo1, "Combo1"}, {form.Text3, "Text3"},
+        {form.Command1, "開啟"}, {form.Text1, "姓名"}, {form.Frame1, "性別"},
+        {form.Option2, "女"},    {form.Combo1, ""},    {form.Text3, ""},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.control.name());
