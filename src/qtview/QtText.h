@@ -35,8 +35,8 @@ int characterIndex(const QString& shown, int widgetPosition, bool multiLine);
 int widgetPosition(const QString& shown, int characterIndex, bool multiLine);
 
 // Where the part of `after` that is not in `before` ends, in UTF-16 units:
-// right after what was typed, pasted, dropped or set there. Where the same
-// characters stand on both sides of a change, the latest end that fits.
+// for a change whose end no cursor marks. Where the same characters stand on
+// both sides of a change, the latest end that fits.
 int changeEnd(const QString& before, const QString& after);
 
 }  // namespace qtview

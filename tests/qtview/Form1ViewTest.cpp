@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qtview_tests {
 namespace {
@@ -80,6 +84,64 @@ TEST_F(Form1ViewTest, TypingStopsAtEachBoxsLimit)
     biography.setFocus();
     QTest::keyClicks(&biography, QString(251, QChar(u'x')));
     EXPECT_EQ(form.Text14.text().size(), 250u);
+}
+
+// However text reaches a box, what goes past the limit is cut from the end of
+// what was put in, and the text around it stays, as typing would leave it.
+TEST_F(Form1ViewTest, TextPastABoxsLimitKeepsWhatTypingWouldKeep)
+{
+    using Change = std::function<void(QWidget&)>;
+    const auto pasteAt = [](int position, QString text) {
+        return Change([=](QWidget& box) {
+            QGuiApplication::clipboard()->setText(text);
+            if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+                position < 0 ? line->selectAll() : line->setCursorPosition(position);
+                line->paste();
+            } else {
+                auto& lines = static_cast<QPlainTextEdit&>(box);
+                lines.selectAll();
+                lines.paste();
+            }
+        });
+    };
+    const auto pasteOverAll = [&pasteAt](QString text) { return pasteAt(-1, text); };
+    const auto accessibleSet = [](QString text) {
+        return Change([=](QWidget& box) { QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, text); });
+    };
+    const auto accessibleInsert = [](int offset, QString text) {
+        return Change([=](QWidget& box) {
+            QAccessible::queryAccessibleInterface(&box)->editableTextInterface()->insertText(offset, text);
+        });
+    };
+    const QString many(300, u'x');
+    const struct {
+        const char* box;
+        QString shown;
+        Change change;
+        QString kept;
+    } cases[] = {
+        {"Text10", "184", pasteOverAll("1234"), "123"},             // 登場年, 3
+        {"Text10", "184", pasteAt(1, "99"), "184"},                 // nothing more fits
+        {"Text11", "170", accessibleSet("1234567890"), "123"},      // 出生年, 3
+        {"Text15", "0", accessibleSet("1234567890"), "1234"},       // 血緣, 4
+        {"Text17", "0", accessibleSet("12"), "1"},                  // 世代, 1
+        {"Text14", "甲乙", pasteOverAll(many + "乙"), many.left(250)},  // 列傳, 250
+        {"Text14", "甲乙", accessibleSet("甲" + many + "乙"), "甲" + many.left(248) + "乙"},
+        {"Text14", "甲乙", accessibleInsert(1, many), "甲" + many.left(248) + "乙"},
+    };
+    QTest::mouseClick(&widget<QPushButton>("Command1"), Qt::LeftButton);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.kept.toStdString());
+        auto& box = *static_cast<controls::TextBox*>(form.find(c.box));
+        box.setText(c.shown.toStdString());
+        QWidget& shownIn = widget<QWidget>(c.box);
+
+        c.change(shownIn);
+
+        EXPECT_EQ(box.text(), c.kept.toStdString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&shownIn)->text(QAccessible::Value), c.kept);
+    }
 }
 
 TEST_F(Form1ViewTest, ANameAnAccessibilityToolPutsInTheBoxesIsWhatIsSaved)

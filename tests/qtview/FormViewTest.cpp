@@ -283,7 +283,9 @@ TEST_F(FormViewTest, MultiLineLimitCountsALineBreakAsTwoCharacters)
 }
 
 // A screen reader or another accessibility tool changes a box's text without
-// typing: it sets the whole text or inserts into it.
+// typing: it sets the whole text or inserts into it. A one-line box takes an
+// insertion as a whole new text, with the cursor at its end, so what is kept
+// is what typing that whole text would keep.
 TEST_F(FormViewTest, TextAnAccessibilityToolPutsInABoxReachesTheControlOnceWithinTheLimit)
 {
     using Put = std::function<void(QAccessibleInterface&)>;
@@ -303,7 +305,7 @@ TEST_F(FormViewTest, TextAnAccessibilityToolPutsInABoxReachesTheControlOnceWithi
         const char* kept;
     } cases[] = {
         {form.Text1, 2, "1", setWhole("張飛趙"), "張飛"},
-        {form.Text1, 2, "張", insert(0, "劉備"), "劉張"},
+        {form.Text1, 2, "張", insert(0, "劉備"), "劉備"},
         {form.Text2, 5, "", setWhole("第一行\n第二行"), "第一行\r\n"},
         {form.Text2, 5, "ab", insert(1, "xyzw"), "axyzb"},
     };
