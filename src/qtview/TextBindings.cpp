@@ -55,12 +55,12 @@ void showText(QPlainTextEdit& widget, const controls::TextBox& box)
 }
 
 // Gives the control a text that the widget shows and code did not set;
-// `changeEnd` is where the change ends in `shown`, in the widget's units.
-controls::TextBox::PlayerEdit takeShownText(controls::TextBox& box, const QString& shown, int changeEnd,
+// `endOfChange` is where the change ends in `shown`, in the widget's units.
+controls::TextBox::PlayerEdit takeShownText(controls::TextBox& box, const QString& shown, int endOfChange,
                                             FormView& view)
 {
     const bool multiLine = box.multiLine();
-    const int cursor = characterIndex(shown, changeEnd, multiLine);
+    const int cursor = characterIndex(shown, endOfChange, multiLine);
     const std::string edited = multiLine ? fromMultiLineDisplay(shown) : shown.toStdString();
     controls::TextBox::PlayerEdit kept;
     view.runEvent([&] { kept = box.takePlayerEdit(edited, cursor); });

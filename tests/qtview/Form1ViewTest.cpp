@@ -91,11 +91,11 @@ TEST_F(Form1ViewTest, TypingStopsAtEachBoxsLimit)
 TEST_F(Form1ViewTest, TextPastABoxsLimitKeepsWhatTypingWouldKeep)
 {
     using Change = std::function<void(QWidget&)>;
-    const auto pasteAt = [](int position, QString text) {
+    const auto pasteOverAll = [](QString text) {
         return Change([=](QWidget& box) {
             QGuiApplication::clipboard()->setText(text);
             if (auto* line = qobject_cast<QLineEdit*>(&box)) {
-                position < 0 ? line->selectAll() : line->setCursorPosition(position);
+                line->selectAll();
                 line->paste();
             } else {
                 auto& lines = static_cast<QPlainTextEdit&>(box);
@@ -104,7 +104,14 @@ TEST_F(Form1ViewTest, TextPastABoxsLimitKeepsWhatTypingWouldKeep)
             }
         });
     };
-    const auto pasteOverAll = [&pasteAt](QString text) { return pasteAt(-1, text); };
+    const auto pasteAt = [](int position, QString text) {
+        return Change([=](QWidget& box) {
+            QGuiApplication::clipboard()->setText(text);
+            auto& line = static_cast<QLineEdit&>(box);
+            line.setCursorPosition(position);
+            line.paste();
+        });
+    };
     const auto accessibleSet = [](QString text) {
         return Change([=](QWidget& box) { QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, text); });
     };
